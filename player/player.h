@@ -1,0 +1,58 @@
+// The player as the shell and the headless driver see it: load a movie,
+// tick it, feed it the pointer, take what to draw.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "player/draw_list.h"
+#include "swf/types.h"
+
+namespace player {
+
+class ClassRegistry;
+class MovieClip;
+
+// What the outside world does for the player.
+class Host {
+ public:
+  virtual ~Host() = default;
+  // An event sound starts (once, to its end). `name` is the sound's library
+  // name from the movie's ExportAssets, or "" when it has none.
+  virtual void soundStarted(const swf::DefineSound& sound, const std::string& name) = 0;
+  // A tap on a link of an HTML text field.
+  virtual void openLink(const std::string& url, const std::string& target) = 0;
+  // A script or handler ended by the player's error (a null reference).
+  virtual void scriptError(const std::string& message) = 0;
+};
+
+class Player {
+ public:
+  // `fileLength` is the movie file's length in bytes: the movie is held
+  // whole, so bytesLoaded == bytesTotal == fileLength.
+  Player(swf::Movie movie, std::uint32_t fileLength, const ClassRegistry& classes,
+         Host& host);
+  ~Player();
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  // One frame tick of the movie's clock; the first call shows frame 1.
+  void tick();
+  [[nodiscard]] std::uint64_t tickCount() const;
+
+  // Pointer at stage pixels.
+  void pointerMove(double x, double y);
+  void pointerDown(double x, double y);
+  void pointerUp(double x, double y);
+
+  [[nodiscard]] DrawList drawList() const;
+  [[nodiscard]] MovieClip& root();
+  [[nodiscard]] const swf::Movie& movie() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace player

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# ./run.sh play  - install what is missing, build, and play the game
+# ./run.sh test  - install what is missing, build, and run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+mode=${1:-play}
+case "$mode" in
+  play | test) ;;
+  *) echo "usage: ./run.sh [play|test]" >&2; exit 2 ;;
+esac
+
+scripts/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+
+if [ "$mode" = play ]; then
+  exec build/vortamel "${@:2}"
+fi
+
+ctest --test-dir build --output-on-failure -j"$(nproc)"
+for extra in scripts/test-*.sh; do
+  [ -e "$extra" ] || continue
+  echo "== $extra"
+  "$extra"
+done
