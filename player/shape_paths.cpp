@@ -1,0 +1,290 @@
+#include "player/shape_paths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
+
+namespace player {
+namespace {
+
+// Edge ends are matched exactly, so they stay in whole twips until the paths
+// are done. 64 bits: a malformed shape may add up deltas past 32 bits.
+struct TwipPoint {
+  std::int64_t x = 0, y = 0;
+  bool operator==(const TwipPoint&) const = default;
+  bool operator<(const TwipPoint& o) const { return std::tie(x, y) < std::tie(o.x, o.y); }
+};
+
+struct Edge {
+  TwipPoint from, control, to;
+  bool curved = false;
+};
+
+Edge reversed(const Edge& e) { return {e.to, e.control, e.from, e.curved}; }
+
+PathPoint toPixels(TwipPoint p) {
+  return {static_cast<double>(p.x) / 20.0, static_cast<double>(p.y) / 20.0};
+}
+
+Contour toContour(const std::vector<Edge>& edges) {
+  Contour c;
+  c.start = toPixels(edges.front().from);
+  for (const Edge& e : edges) {
+    c.segments.push_back({e.curved, e.curved ? toPixels(e.control) : PathPoint{}, toPixels(e.to)});
+  }
+  c.closed = edges.front().from == edges.back().to;
+  return c;
+}
+
+// Chains edges end to start. Where several edges leave one point, the one
+// that follows in record order is taken first, so contours come out as drawn.
+std::vector<std::vector<Edge>> chainEdges(const std::vector<Edge>& edges) {
+  std::map<TwipPoint, std::vector<std::size_t>> leaving;
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    leaving[edges[i].from].push_back(i);
+  }
+
+  std::vector<bool> used(edges.size(), false);
+  auto takeFrom = [&](TwipPoint p, std::size_t preferred) -> std::optional<std::size_t> {
+    auto it = leaving.find(p);
+    if (it == leaving.end()) {
+      return std::nullopt;
+    }
+    std::optional<std::size_t> pick;
+    for (std::size_t i : it->second) {
+      if (used[i]) {
+        continue;
+      }
+      if (i == preferred) {
+        return i;
+      }
+      if (!pick) {
+        pick = i;
+      }
+    }
+    return pick;
+  };
+
+  std::vector<std::vector<Edge>> chains;
+  for (std::size_t first = 0; first < edges.size(); ++first) {
+    if (used[first]) {
+      continue;
+    }
+    used[first] = true;
+    std::vector<Edge> chain{edges[first]};
+    std::size_t current = first;
+    while (chain.back().to != chain.front().from) {
+      auto next = takeFrom(chain.back().to, current + 1);
+      if (!next) {
+        break;
+      }
+      used[*next] = true;
+      chain.push_back(edges[*next]);
+      current = *next;
+    }
+    chains.push_back(std::move(chain));
+  }
+  return chains;
+}
+
+// Strokes: after chaining, open chains that continue one another are joined
+// so that the stroke gets a join there rather than two caps.
+void joinOpenChains(std::vector<std::vector<Edge>>& chains) {
+  bool joined = true;
+  while (joined) {
+    joined = false;
+    for (auto& a : chains) {
+      if (a.empty() || a.front().from == a.back().to) {
+        continue;
+      }
+      for (auto& b : chains) {
+        if (&a == &b || b.empty() || b.front().from == b.back().to) {
+          continue;
+        }
+        if (a.back().to == b.front().from) {
+          a.insert(a.end(), b.begin(), b.end());
+          b.clear();
+          joined = true;
+        }
+      }
+    }
+  }
+  std::erase_if(chains, [](const auto& c) { return c.empty(); });
+}
+
+template <typename Style>
+std::optional<Style> styleAt(const std::vector<Style>& styles, std::uint32_t index) {
+  if (index == 0 || index > styles.size()) {
+    return std::nullopt;
+  }
+  return styles[index - 1];
+}
+
+class LayerBuilder {
+ public:
+  LayerBuilder(const std::vector<swf::FillStyle>& fills, const std::vector<swf::LineStyle>& lines)
+      : fills_(fills), lines_(lines) {}
+
+  void addEdge(const Edge& e, std::uint32_t fill0, std::uint32_t fill1, std::uint32_t line) {
+    // Fill 0 lies left of the edge, fill 1 right: turn the fill-0 edges
+    // round so that every fill is on the right of its contours.
+    if (fill0 != 0) {
+      fillEdges_[fill0].push_back(reversed(e));
+    }
+    if (fill1 != 0) {
+      fillEdges_[fill1].push_back(e);
+    }
+    if (line != 0) {
+      lineEdges_[line].push_back(e);
+    }
+  }
+
+  [[nodiscard]] bool empty() const { return fillEdges_.empty() && lineEdges_.empty(); }
+
+  [[nodiscard]] ShapeLayer build() const {
+    ShapeLayer layer;
+    for (const auto& [index, edges] : fillEdges_) {
+      FillPath path{index, styleAt(fills_, index), {}};
+      for (const auto& chain : chainEdges(edges)) {
+        path.contours.push_back(toContour(chain));
+      }
+      layer.fills.push_back(std::move(path));
+    }
+    for (const auto& [index, edges] : lineEdges_) {
+      StrokePath path{index, styleAt(lines_, index), {}};
+      auto chains = chainEdges(edges);
+      joinOpenChains(chains);
+      for (const auto& chain : chains) {
+        path.contours.push_back(toContour(chain));
+      }
+      layer.strokes.push_back(std::move(path));
+    }
+    return layer;
+  }
+
+ private:
+  const std::vector<swf::FillStyle>& fills_;
+  const std::vector<swf::LineStyle>& lines_;
+  std::map<std::uint32_t, std::vector<Edge>> fillEdges_;
+  std::map<std::uint32_t, std::vector<Edge>> lineEdges_;
+};
+
+// ---- Point in fill ---------------------------------------------------------
+
+// Adds the signed crossings of the segment a-b with the ray going right
+// from (x, y): +1 where it goes down past the point, -1 where it goes up.
+int windingOfLine(PathPoint a, PathPoint b, double x, double y) {
+  if (a.y <= y && b.y > y) {
+    double side = (b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y);
+    return side > 0 ? 1 : 0;
+  }
+  if (b.y <= y && a.y > y) {
+    double side = (b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y);
+    return side < 0 ? -1 : 0;
+  }
+  return 0;
+}
+
+int windingOfContour(const Contour& c, double x, double y) {
+  constexpr double kTolerance = 0.005;  // pixels between a curve and its chords
+  int winding = 0;
+  PathPoint at = c.start;
+  for (const PathSegment& s : c.segments) {
+    if (!s.curved) {
+      winding += windingOfLine(at, s.to, x, y);
+      at = s.to;
+      continue;
+    }
+    double dx = at.x - 2 * s.control.x + s.to.x;
+    double dy = at.y - 2 * s.control.y + s.to.y;
+    double deviation = std::hypot(dx, dy) / 4;
+    int steps = std::clamp(static_cast<int>(std::ceil(std::sqrt(deviation / kTolerance))), 1, 256);
+    PathPoint prev = at;
+    for (int i = 1; i <= steps; ++i) {
+      double t = static_cast<double>(i) / steps;
+      double u = 1 - t;
+      PathPoint p{u * u * at.x + 2 * u * t * s.control.x + t * t * s.to.x,
+                  u * u * at.y + 2 * u * t * s.control.y + t * t * s.to.y};
+      winding += windingOfLine(prev, p, x, y);
+      prev = p;
+    }
+    at = s.to;
+  }
+  // An open contour is filled as if closed by a straight line.
+  winding += windingOfLine(at, c.start, x, y);
+  return winding;
+}
+
+}  // namespace
+
+ShapePaths buildShapePaths(const swf::Shape& shape, FillRule rule) {
+  ShapePaths paths;
+  paths.rule = rule;
+
+  std::vector<LayerBuilder> layers;
+  layers.emplace_back(shape.fills, shape.lines);
+  TwipPoint pen;
+  std::uint32_t fill0 = 0, fill1 = 0, line = 0;
+
+  for (const swf::ShapeRecord& record : shape.records) {
+    if (const auto* change = std::get_if<swf::StyleChange>(&record)) {
+      if (change->newStyles) {
+        layers.emplace_back(change->newStyles->fills, change->newStyles->lines);
+        fill0 = fill1 = line = 0;
+      }
+      if (change->moveTo) {
+        pen = {change->moveTo->first, change->moveTo->second};
+      }
+      if (change->fillStyle0) {
+        fill0 = *change->fillStyle0;
+      }
+      if (change->fillStyle1) {
+        fill1 = *change->fillStyle1;
+      }
+      if (change->lineStyle) {
+        line = *change->lineStyle;
+      }
+    } else if (const auto* straight = std::get_if<swf::StraightEdge>(&record)) {
+      TwipPoint to{pen.x + straight->dx, pen.y + straight->dy};
+      layers.back().addEdge({pen, {}, to, false}, fill0, fill1, line);
+      pen = to;
+    } else if (const auto* curved = std::get_if<swf::CurvedEdge>(&record)) {
+      TwipPoint control{pen.x + curved->controlDx, pen.y + curved->controlDy};
+      TwipPoint to{control.x + curved->anchorDx, control.y + curved->anchorDy};
+      layers.back().addEdge({pen, control, to, true}, fill0, fill1, line);
+      pen = to;
+    }
+  }
+
+  for (const LayerBuilder& layer : layers) {
+    if (!layer.empty()) {
+      paths.layers.push_back(layer.build());
+    }
+  }
+  return paths;
+}
+
+ShapePaths buildShapePaths(const swf::DefineShape& shape) {
+  bool nonZero = shape.version >= 4 && shape.usesFillWindingRule;
+  return buildShapePaths(shape.shape, nonZero ? FillRule::NonZero : FillRule::EvenOdd);
+}
+
+bool fillContains(const ShapePaths& paths, double x, double y) {
+  for (const ShapeLayer& layer : paths.layers) {
+    for (const FillPath& fill : layer.fills) {
+      int winding = 0;
+      for (const Contour& c : fill.contours) {
+        winding += windingOfContour(c, x, y);
+      }
+      bool inside = paths.rule == FillRule::NonZero ? winding != 0 : winding % 2 != 0;
+      if (inside) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace player
