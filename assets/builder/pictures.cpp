@@ -1,0 +1,184 @@
+#include "assets/builder/pictures.h"
+
+#include <cairo.h>
+#include <jpeglib.h>
+#include <zlib.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "assets/builder/error.h"
+#include "assets/builder/pose.h"
+#include "assets/builder/shape_builder.h"
+
+namespace builder {
+
+namespace {
+
+// libjpeg reports errors through a callback; we turn them into a jump back.
+struct JpegErrors {
+  jpeg_error_mgr mgr{};
+  std::jmp_buf jump{};
+  char message[JMSG_LENGTH_MAX] = {};
+};
+
+void onJpegError(j_common_ptr info) {
+  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+  (*info->err->format_message)(info, errors->message);
+  std::longjmp(errors->jump, 1);
+}
+
+swf::Bytes deflate(const std::vector<std::uint8_t>& plane) {
+  uLongf size = compressBound(static_cast<uLong>(plane.size()));
+  swf::Bytes out(size);
+  if (compress2(out.data(), &size, plane.data(), static_cast<uLong>(plane.size()), 9) != Z_OK) {
+    throw BuildError("could not compress an alpha plane");
+  }
+  out.resize(size);
+  return out;
+}
+
+std::vector<std::uint8_t> readAlphaPng(const std::filesystem::path& path, int width, int height) {
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    throw BuildError("cannot read the alpha picture " + path.string() + ": " +
+                     cairo_status_to_string(cairo_surface_status(surface.get())));
+  }
+  cairo_surface_flush(surface.get());
+  const int w = cairo_image_surface_get_width(surface.get());
+  const int h = cairo_image_surface_get_height(surface.get());
+  if (w != width || h != height) {
+    throw BuildError("the alpha picture " + path.string() + " is " + std::to_string(w) + "x" +
+                     std::to_string(h) + ", its JPEG " + std::to_string(width) + "x" +
+                     std::to_string(height));
+  }
+  const cairo_format_t format = cairo_image_surface_get_format(surface.get());
+  const unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  std::vector<std::uint8_t> plane(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t value = 0;
+      if (format == CAIRO_FORMAT_A8) {
+        value = data[y * stride + x];
+      } else {
+        // A grey PNG comes in as RGB24 (or premultiplied ARGB32): its grey
+        // level is the green byte, taken at full opacity.
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, data + y * stride + x * 4, 4);
+        value = static_cast<std::uint8_t>((pixel >> 8) & 0xff);
+      }
+      plane[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+            static_cast<std::size_t>(x)] = value;
+    }
+  }
+  return plane;
+}
+
+}  // namespace
+
+swf::Bytes readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw BuildError("cannot open " + path.string());
+  return swf::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::pair<int, int> jpegSize(const swf::Bytes& jpeg) {
+  jpeg_decompress_struct info{};
+  JpegErrors errors;
+  info.err = jpeg_std_error(&errors.mgr);
+  errors.mgr.error_exit = onJpegError;
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_decompress(&info);
+    throw BuildError(std::string("not a readable JPEG: ") + errors.message);
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+  jpeg_read_header(&info, TRUE);
+  const std::pair<int, int> size{static_cast<int>(info.image_width),
+                                 static_cast<int>(info.image_height)};
+  jpeg_destroy_decompress(&info);
+  return size;
+}
+
+Picture loadPicture(std::uint16_t id, const std::filesystem::path& jpeg,
+                    const std::optional<std::filesystem::path>& alphaPng) {
+  Picture picture;
+  picture.tag.id = id;
+  picture.tag.jpegData = readFile(jpeg);
+  try {
+    std::tie(picture.width, picture.height) = jpegSize(picture.tag.jpegData);
+  } catch (const BuildError& e) {
+    throw BuildError(jpeg.string() + ": " + e.what());
+  }
+  if (alphaPng)
+    picture.tag.alphaData = deflate(readAlphaPng(*alphaPng, picture.width, picture.height));
+  return picture;
+}
+
+Picture encodePicture(std::uint16_t id, int width, int height, const std::vector<std::uint8_t>& rgb,
+                      const std::vector<std::uint8_t>& alpha, int quality) {
+  const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (width <= 0 || height <= 0 || rgb.size() != pixels * 3 ||
+      (!alpha.empty() && alpha.size() != pixels)) {
+    throw BuildError("picture " + std::to_string(id) + ": pixel data does not match its size");
+  }
+  jpeg_compress_struct info{};
+  JpegErrors errors;
+  info.err = jpeg_std_error(&errors.mgr);
+  errors.mgr.error_exit = onJpegError;
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    throw BuildError(std::string("cannot encode a JPEG: ") + errors.message);
+  }
+  jpeg_create_compress(&info);
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + static_cast<std::size_t>(info.next_scanline) *
+                                                         static_cast<std::size_t>(width) * 3);
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  Picture picture;
+  picture.tag.id = id;
+  picture.tag.jpegData.assign(buffer, buffer + size);
+  std::free(buffer);
+  jpeg_destroy_compress(&info);
+  picture.width = width;
+  picture.height = height;
+  if (!alpha.empty()) picture.tag.alphaData = deflate(alpha);
+  return picture;
+}
+
+swf::DefineShape pictureShape(std::uint16_t shapeId, const Picture& picture, double x, double y,
+                              double width, double height) {
+  // A bitmap fill maps picture pixels to twips: 20 twips a pixel at 1:1.
+  swf::FillStyle fill;
+  fill.type = swf::FillType::ClippedBitmap;
+  fill.bitmapId = picture.tag.id;
+  fill.matrix = toMatrix(Pose{.x = x,
+                              .y = y,
+                              .scaleX = 20.0 * width / picture.width,
+                              .scaleY = 20.0 * height / picture.height});
+  return ShapeBuilder().fill(fill).rect(x, y, width, height).build(shapeId);
+}
+
+}  // namespace builder
