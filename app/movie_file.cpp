@@ -1,0 +1,44 @@
+#include "app/movie_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "swf/reader.h"
+
+namespace app {
+
+MovieFile loadMovieFile(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    throw MovieFileError("cannot read the movie " + path + ": " +
+                         (error ? error.message() : std::string("no such file")));
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) {
+    throw MovieFileError("cannot read the movie " + path + ": " + error.message());
+  }
+  if (size > kMaxMovieBytes) {
+    throw MovieFileError("the movie " + path + " is too large (" + std::to_string(size) +
+                         " bytes)");
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    throw MovieFileError("cannot read the movie " + path + ": " + std::strerror(errno));
+  }
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    throw MovieFileError("cannot read the movie " + path + ": read error");
+  }
+  try {
+    return {swf::readMovie(bytes), static_cast<std::uint32_t>(bytes.size())};
+  } catch (const swf::ParseError& parseError) {
+    throw MovieFileError(path + " is not a movie this player can play: " + parseError.what());
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,88 @@
+#include "app/stage_fit.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(StageFit, StageFillsTheWindowWithBarsOnOneAxis) {
+  const struct {
+    int width, height;
+    StageFit expected;
+  } cases[] = {
+      {320, 480, {1.0, 0, 0, 320, 480}},
+      {640, 960, {2.0, 0, 0, 640, 960}},
+      {960, 1440, {3.0, 0, 0, 960, 1440}},
+      {800, 960, {2.0, 80, 0, 640, 960}},       // bars left and right
+      {640, 1200, {2.0, 0, 120, 640, 960}},     // bars above and below
+      {1920, 1080, {2.25, 600, 0, 720, 1080}},  // a landscape screen
+      {400, 480, {1.0, 40, 0, 320, 480}},
+      {321, 481, {481.0 / 480, 0, 0, 321, 481}},
+      {160, 1000, {0.5, 0, 380, 160, 240}},
+      {0, 480, {}},
+      {320, 0, {}},
+      {-5, -5, {}},
+  };
+  for (const auto& c : cases) {
+    const StageFit fit = fitStage(c.width, c.height);
+    EXPECT_DOUBLE_EQ(fit.scale, c.expected.scale) << c.width << " x " << c.height;
+    EXPECT_EQ(fit.x, c.expected.x) << c.width << " x " << c.height;
+    EXPECT_EQ(fit.y, c.expected.y) << c.width << " x " << c.height;
+    EXPECT_EQ(fit.width, c.expected.width) << c.width << " x " << c.height;
+    EXPECT_EQ(fit.height, c.expected.height) << c.width << " x " << c.height;
+  }
+}
+
+TEST(StageFit, TheStageNeverSpillsOutOfTheWindow) {
+  for (int width = 1; width < 700; width += 7) {
+    for (int height = 1; height < 1000; height += 11) {
+      const StageFit fit = fitStage(width, height);
+      ASSERT_LE(fit.x + fit.width, width) << width << " x " << height;
+      ASSERT_LE(fit.y + fit.height, height) << width << " x " << height;
+      ASSERT_GE(fit.x, 0);
+      ASSERT_GE(fit.y, 0);
+      // The bars lie on one axis only (to a pixel of rounding).
+      ASSERT_TRUE(width - fit.width <= 1 || height - fit.height <= 1) << width << " x " << height;
+    }
+  }
+}
+
+TEST(StageFit, WindowOpensAsLargeAsTheScreenAllowsAndAtLeastTwiceWhereItFits) {
+  const struct {
+    int usableWidth, usableHeight;
+    double scale;
+  } cases[] = {
+      {1280, 1024, 2.0},  // 976 px left below the title bar: 2 fits, 2.25 does not
+      {1920, 1050, 2.0},        {1920, 1400, 2.75},  // 1352 / 480 = 2.82
+      {2560, 1400, 2.75},       {3840, 2110, 4.25},  // 2062 / 480 = 4.30
+      {640, 1008, 2.0},                              // exactly 2
+      {639, 1200, 1.75},                             // too narrow for 2
+      {1366, 768, 1.5},                              // 720 / 480
+      {800, 600, 1.0},                               // 552 / 480 = 1.15
+      {1024, 400, 352.0 / 480},                      // below 1: the exact fit
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(openingScale(c.usableWidth, c.usableHeight), c.scale)
+        << c.usableWidth << " x " << c.usableHeight;
+  }
+}
+
+TEST(StageFit, PointsMapToStagePixels) {
+  const StageFit fit = fitStage(800, 960);  // scale 2, bars of 80 at the sides
+  const struct {
+    double x, y, stageX, stageY;
+  } cases[] = {
+      {80, 0, 0, 0},
+      {720, 960, 320, 480},
+      {400, 732, 160, 366},  // the middle of "JUGAR"
+      {0, 10, -40, 5},       // on a bar: off the stage
+  };
+  for (const auto& c : cases) {
+    const StagePoint at = toStage(fit, c.x, c.y);
+    EXPECT_DOUBLE_EQ(at.x, c.stageX) << c.x << ", " << c.y;
+    EXPECT_DOUBLE_EQ(at.y, c.stageY) << c.x << ", " << c.y;
+  }
+}
+
+}  // namespace
+}  // namespace app
