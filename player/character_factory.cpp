@@ -1,0 +1,105 @@
+// Display objects from the library's characters, and the class binding of
+// sprites: a sprite that a SymbolClass entry names gets an object of that
+// class from the registry.
+#include <variant>
+
+#include "player/geometry.h"
+#include "player/shape.h"
+#include "player/simple_button.h"
+#include "player/text_field.h"
+#include "player/timeline_engine.h"
+
+namespace player::timeline {
+
+namespace {
+
+std::shared_ptr<MovieClip> createClip(PlayerContext& ctx, std::uint16_t id) {
+  std::shared_ptr<MovieClip> clip;
+  if (const std::string* name = ctx.library().className(id)) {
+    if (const auto* factory = ctx.classes().find(*name)) {
+      try {
+        clip = (*factory)();
+      } catch (const std::exception& e) {
+        ctx.reportError(e.what());
+      }
+    } else {
+      ctx.reportError("ReferenceError: Error #1065: Variable " + *name + " is not defined.");
+    }
+  }
+  if (!clip) clip = std::make_shared<MovieClip>();
+  clip->clip().timeline =
+      id == 0 ? &ctx.library().mainTimeline() : ctx.library().spriteTimeline(id);
+  return clip;
+}
+
+bool inState(const swf::ButtonRecord& r, SimpleButton::State s) {
+  switch (s) {
+    case SimpleButton::State::Up:
+      return r.up;
+    case SimpleButton::State::Over:
+      return r.over;
+    case SimpleButton::State::Down:
+      return r.down;
+    case SimpleButton::State::HitTest:
+      return r.hitTest;
+  }
+  return false;
+}
+
+std::shared_ptr<SimpleButton> createButton(PlayerContext& ctx, const swf::DefineButton2& def) {
+  auto button = std::make_shared<SimpleButton>();
+  for (auto s : {SimpleButton::State::Up, SimpleButton::State::Over, SimpleButton::State::Down,
+                 SimpleButton::State::HitTest}) {
+    auto picture = std::make_shared<Sprite>();
+    picture->node().context = &ctx;
+    picture->node().owner = button.get();
+    for (const auto& record : def.records) {
+      if (!inState(record, s)) continue;
+      auto object = instantiate(ctx, record.characterId);
+      if (!object) continue;
+      auto& n = object->node();
+      n.matrix = toAffine(record.matrix);
+      n.colorTransform = toColorXf(record.colorTransform);
+      n.placedByTimeline = true;
+      n.name = ctx.nextInstanceName();
+      picture->placeChild(object, record.depth);
+      if (auto* clip = dynamic_cast<MovieClip*>(object.get())) enterFirstFrame(ctx, *clip);
+    }
+    button->setStatePicture(s, std::move(picture));
+  }
+  return button;
+}
+
+}  // namespace
+
+std::shared_ptr<MovieClip> instantiateMain(PlayerContext& ctx) {
+  auto clip = createClip(ctx, 0);
+  clip->node().context = &ctx;
+  return clip;
+}
+
+std::shared_ptr<DisplayObject> instantiate(PlayerContext& ctx, std::uint16_t id) {
+  const swf::TagBody* body = ctx.library().character(id);
+  if (body == nullptr) return nullptr;
+  std::shared_ptr<DisplayObject> object;
+  if (const auto* shape = std::get_if<swf::DefineShape>(body)) {
+    object = std::make_shared<Shape>(shape);
+  } else if (std::holds_alternative<swf::DefineSprite>(*body)) {
+    object = createClip(ctx, id);
+  } else if (const auto* button = std::get_if<swf::DefineButton2>(body)) {
+    object = createButton(ctx, *button);
+  } else if (const auto* edit = std::get_if<swf::DefineEditText>(body)) {
+    auto field = std::make_shared<TextField>();
+    field->setDefinition(edit);
+    object = field;
+  } else if (const auto* text = std::get_if<swf::DefineText>(body)) {
+    object = std::make_shared<StaticText>(text);
+  } else {
+    return nullptr;
+  }
+  object->node().context = &ctx;
+  object->node().characterId = id;
+  return object;
+}
+
+}  // namespace player::timeline

@@ -1,0 +1,38 @@
+#include "player/context.h"
+
+#include <algorithm>
+
+namespace player {
+
+PlayerContext::PlayerContext(const swf::Movie& movie, std::uint32_t fileLength,
+                             const ClassRegistry& classes, Host& host)
+    : library_(movie),
+      classes_(classes),
+      host_(host),
+      loaderInfo_(makeRef<LoaderInfo>(fileLength, fileLength)),
+      stage_(std::make_shared<Stage>(
+          (movie.header.frameSize.xMax - movie.header.frameSize.xMin) / 20.0,
+          (movie.header.frameSize.yMax - movie.header.frameSize.yMin) / 20.0,
+          movie.header.frameRate.value())) {
+  stage_->node().context = this;
+  stage_->setName("stage");
+}
+
+void PlayerContext::addEnterFrameListener(EventDispatcher& d) {
+  const auto known = std::any_of(enterFrame_.begin(), enterFrame_.end(),
+                                 [&](const auto& w) { return w.lock().get() == &d; });
+  if (!known) {
+    enterFrame_.push_back(std::static_pointer_cast<EventDispatcher>(d.shared_from_this()));
+  }
+}
+
+std::vector<std::shared_ptr<EventDispatcher>> PlayerContext::enterFrameListeners() {
+  std::erase_if(enterFrame_, [](const auto& w) { return w.expired(); });
+  std::vector<std::shared_ptr<EventDispatcher>> live;
+  for (const auto& w : enterFrame_) {
+    if (auto d = w.lock()) live.push_back(std::move(d));
+  }
+  return live;
+}
+
+}  // namespace player

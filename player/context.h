@@ -1,0 +1,50 @@
+// What the display objects of one player share: the library, the host, the
+// class registry, the stage, and the work of timelines (placing children,
+// moving playheads, running frame scripts).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "player/class_registry.h"
+#include "player/display_object.h"
+#include "player/library.h"
+#include "player/player.h"
+#include "player/stage.h"
+
+namespace player {
+
+class PlayerContext {
+ public:
+  PlayerContext(const swf::Movie& movie, std::uint32_t fileLength, const ClassRegistry& classes,
+                Host& host);
+
+  [[nodiscard]] const Library& library() const { return library_; }
+  [[nodiscard]] Host& host() const { return host_; }
+  [[nodiscard]] const ClassRegistry& classes() const { return classes_; }
+  [[nodiscard]] const Ref<LoaderInfo>& loaderInfo() const { return loaderInfo_; }
+  [[nodiscard]] const std::shared_ptr<Stage>& stage() const { return stage_; }
+  [[nodiscard]] std::uint64_t tick() const { return tick_; }
+  void setTick(std::uint64_t tick) { tick_ = tick; }
+
+  void reportError(const std::string& message) const { host_.scriptError(message); }
+  std::string nextInstanceName() { return "instance" + std::to_string(++instances_); }
+
+  // Objects with a frame-event listener, in the order they got their first.
+  void addEnterFrameListener(EventDispatcher& d);
+  [[nodiscard]] std::vector<std::shared_ptr<EventDispatcher>> enterFrameListeners();
+
+ private:
+  Library library_;
+  const ClassRegistry& classes_;
+  Host& host_;
+  Ref<LoaderInfo> loaderInfo_;
+  std::shared_ptr<Stage> stage_;
+  std::uint64_t tick_ = 0;
+  std::uint64_t instances_ = 0;
+  std::vector<std::weak_ptr<EventDispatcher>> enterFrame_;
+};
+
+}  // namespace player

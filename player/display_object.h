@@ -1,0 +1,111 @@
+// DisplayObject: what every object on the display list shares (position,
+// name, parent, root, stage, the movie's loading record), and the state the
+// player keeps for it (DisplayNode).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "player/draw_list.h"
+#include "player/event_dispatcher.h"
+#include "player/ref.h"
+#include "player/value.h"
+
+namespace player {
+
+class DisplayObjectContainer;
+class DisplayObject;
+class Stage;
+class PlayerContext;
+
+// The loading record of the movie. The player holds the movie whole before
+// frame 1, so both counts are the movie file's length.
+class LoaderInfo : public EventDispatcher {
+ public:
+  LoaderInfo(std::uint32_t loaded, std::uint32_t total) : loaded_(loaded), total_(total) {}
+  [[nodiscard]] std::uint32_t bytesLoaded() const { return loaded_; }
+  [[nodiscard]] std::uint32_t bytesTotal() const { return total_; }
+
+ private:
+  std::uint32_t loaded_, total_;
+};
+
+// What the player keeps for each display object; the game never needs it.
+struct DisplayNode {
+  PlayerContext* context = nullptr;
+  DisplayObjectContainer* parent = nullptr;
+  // A button's state pictures belong to the button without being its
+  // children: `owner` is the button.
+  DisplayObject* owner = nullptr;
+  std::int32_t depth = 0;
+  std::uint16_t characterId = 0;  // 0: the root (or an object not from the library)
+  std::uint32_t placeFrame = 0;   // parent frame whose tag created it (timeline identity)
+  std::uint16_t clipDepth = 0;    // non-zero: a mask over the depths above it up to this
+  Affine matrix;                  // in the parent's pixels
+  ColorXf colorTransform;         // its own, not multiplied down
+  bool visible = true;
+  bool placedByTimeline = false;
+  bool transformedByScript = false;  // the timeline no longer moves it
+  std::string name;
+
+  // Who holds it: the parent, or for a button's picture the button.
+  [[nodiscard]] DisplayObject* holder() const;
+};
+
+class DisplayObject : public EventDispatcher {
+ public:
+  ~DisplayObject() override;
+
+  // Position of the origin in the parent's pixels; setting takes effect at
+  // once (stored to the twip, as the movie stores positions).
+  [[nodiscard]] Number x() const { return node_.matrix.tx; }
+  [[nodiscard]] Number y() const { return node_.matrix.ty; }
+  void setX(Number value);
+  void setY(Number value);
+  [[nodiscard]] Number alpha() const { return node_.colorTransform.aMul; }
+  [[nodiscard]] bool visible() const { return node_.visible; }
+
+  // The instance name ("llave3"); objects placed without one are named
+  // "instanceN".
+  [[nodiscard]] const std::string& name() const { return node_.name; }
+  void setName(std::string name) { node_.name = std::move(name); }
+
+  [[nodiscard]] Ref<DisplayObjectContainer> parent() const;
+  // The movie's main timeline for anything on the stage; off the stage, the
+  // top of the object's own tree.
+  [[nodiscard]] Ref<DisplayObject> root() const;
+  // The stage, or null when the object is not on the display list.
+  [[nodiscard]] Ref<Stage> stage() const;
+  [[nodiscard]] Ref<LoaderInfo> loaderInfo() const;
+
+  [[nodiscard]] std::string describe() const override;
+
+  // Player internals.
+  [[nodiscard]] DisplayNode& node() { return node_; }
+  [[nodiscard]] const DisplayNode& node() const { return node_; }
+
+ protected:
+  DisplayObject() = default;
+  [[nodiscard]] std::vector<std::shared_ptr<EventDispatcher>> propagationPath() const override;
+  void listenerAdded(std::string_view type) override;
+  void reportError(const std::string& message) const override;
+
+ private:
+  DisplayNode node_;
+};
+
+// Objects that take pointer events as targets.
+class InteractiveObject : public DisplayObject {
+ public:
+  [[nodiscard]] bool mouseEnabled() const { return mouseEnabled_; }
+  void setMouseEnabled(bool enabled) { mouseEnabled_ = enabled; }
+
+ protected:
+  InteractiveObject() = default;
+
+ private:
+  bool mouseEnabled_ = true;
+};
+
+}  // namespace player

@@ -1,0 +1,33 @@
+// Which object a point of the stage falls on: shapes on their filled
+// outline, texts on their rectangle, buttons on their hit picture; a mask
+// lets through only the points inside it. The topmost object wins.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "player/display_object.h"
+#include "player/draw_list.h"
+#include "player/shape_paths.h"
+
+namespace player {
+
+class HitTester {
+ public:
+  // The topmost object hit at stage pixels (x, y) under `top` (the stage):
+  // a shape, a text, or a button as a whole; null when none.
+  DisplayObject* topmostAt(DisplayObject& top, double x, double y);
+  // The object that takes the pointer's events for a hit: the hit object if
+  // it is interactive, else the nearest interactive object holding it.
+  static InteractiveObject* targetFor(DisplayObject* hit);
+
+ private:
+  DisplayObject* hitObject(DisplayObject& object, const Affine& parentWorld, double x, double y);
+  DisplayObject* hitChildren(const std::vector<std::shared_ptr<DisplayObject>>& children,
+                             const Affine& world, double x, double y);
+  bool shapeContains(const swf::DefineShape& shape, double x, double y);
+
+  std::unordered_map<const swf::DefineShape*, ShapePaths> paths_;  // shared by instances
+};
+
+}  // namespace player

@@ -1,0 +1,112 @@
+#include "player/library.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace player {
+
+namespace {
+
+template <class... Fs>
+struct Overloaded : Fs... {
+  using Fs::operator()...;
+};
+
+// Splits a tag list into frames at ShowFrame. The timeline has the frame
+// count the file declares (or, when that is 0, one frame a ShowFrame, at
+// least one); tags past its last frame are dropped.
+void splitFrames(const std::vector<swf::Tag>& tags, int declared, Timeline& t) {
+  const auto shown = std::count_if(tags.begin(), tags.end(), [](const swf::Tag& tag) {
+    return std::holds_alternative<swf::ShowFrame>(tag.body);
+  });
+  const auto count = declared > 0 ? declared : std::max<int>(static_cast<int>(shown), 1);
+  t.frames.assign(static_cast<std::size_t>(count), {});
+  std::size_t frame = 0;
+  for (const auto& tag : tags) {
+    const auto& body = tag.body;
+    if (std::holds_alternative<swf::ShowFrame>(body)) {
+      ++frame;
+      continue;
+    }
+    if (frame >= t.frames.size()) break;
+    if (std::holds_alternative<swf::PlaceObject>(body) ||
+        std::holds_alternative<swf::RemoveObject>(body) ||
+        std::holds_alternative<swf::StartSound>(body)) {
+      t.frames[frame].push_back(&body);
+    } else if (const auto* label = std::get_if<swf::FrameLabel>(&body)) {
+      t.labels.emplace(label->name, static_cast<int>(frame) + 1);
+    }
+  }
+}
+
+}  // namespace
+
+Library::Library(const swf::Movie& movie) {
+  main_.id = 0;
+  splitFrames(movie.tags, movie.header.frameCount, main_);
+  for (const auto& tag : movie.tags) {
+    std::visit(Overloaded{
+                   [&](const swf::DefineShape& d) { characters_[d.id] = &tag.body; },
+                   [&](const swf::DefineBitsJpeg3& d) { characters_[d.id] = &tag.body; },
+                   [&](const swf::DefineButton2& d) { characters_[d.id] = &tag.body; },
+                   [&](const swf::DefineEditText& d) { characters_[d.id] = &tag.body; },
+                   [&](const swf::DefineText& d) { characters_[d.id] = &tag.body; },
+                   [&](const swf::DefineFont3& d) { characters_[d.id] = &tag.body; },
+                   [&](const swf::DefineSound& d) { characters_[d.id] = &tag.body; },
+                   [&](const swf::DefineSprite& d) {
+                     characters_[d.id] = &tag.body;
+                     auto t = std::make_unique<Timeline>();
+                     t->id = d.id;
+                     splitFrames(d.tags, d.frameCount, *t);
+                     sprites_[d.id] = std::move(t);
+                   },
+                   [&](const swf::SymbolClass& s) {
+                     for (const auto& e : s.entries) classNames_[e.id] = e.name;
+                   },
+                   [&](const swf::ExportAssets& s) {
+                     for (const auto& e : s.entries) exportNames_[e.id] = e.name;
+                   },
+                   [&](const swf::SetBackgroundColor& b) { background_ = b.color; },
+                   [&](const swf::SceneAndFrameLabels& s) {
+                     for (const auto& l : s.labels) {
+                       main_.labels.emplace(l.name, static_cast<int>(l.frame) + 1);
+                     }
+                   },
+                   [](const auto&) {},
+               },
+               tag.body);
+  }
+}
+
+const swf::TagBody* Library::character(std::uint16_t id) const {
+  auto it = characters_.find(id);
+  return it == characters_.end() ? nullptr : it->second;
+}
+
+const Timeline* Library::spriteTimeline(std::uint16_t id) const {
+  auto it = sprites_.find(id);
+  return it == sprites_.end() ? nullptr : it->second.get();
+}
+
+const std::string* Library::className(std::uint16_t id) const {
+  auto it = classNames_.find(id);
+  return it == classNames_.end() ? nullptr : &it->second;
+}
+
+const std::string& Library::exportName(std::uint16_t id) const {
+  static const std::string kNone;
+  auto it = exportNames_.find(id);
+  return it == exportNames_.end() ? kNone : it->second;
+}
+
+const swf::DefineFont3* Library::font(std::uint16_t id) const {
+  const auto* c = character(id);
+  return c ? std::get_if<swf::DefineFont3>(c) : nullptr;
+}
+
+const swf::DefineBitsJpeg3* Library::bitmap(std::uint16_t id) const {
+  const auto* c = character(id);
+  return c ? std::get_if<swf::DefineBitsJpeg3>(c) : nullptr;
+}
+
+}  // namespace player

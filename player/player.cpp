@@ -1,0 +1,81 @@
+#include "player/player.h"
+
+#include "player/context.h"
+#include "player/draw_list_builder.h"
+#include "player/pointer_input.h"
+#include "player/tick_phases.h"
+#include "player/timeline_engine.h"
+
+namespace player {
+
+struct Player::Impl {
+  Impl(swf::Movie m, std::uint32_t fileLength, const ClassRegistry& classes, Host& host)
+      : movie(std::move(m)),
+        ctx(movie, fileLength, classes, host),
+        texts(ctx.library()),
+        pointer(ctx, texts) {}
+
+  void runPhase(TickPhase phase);
+
+  swf::Movie movie;  // the library points into it
+  PlayerContext ctx;
+  TextCache texts;
+  PointerInput pointer;
+  std::shared_ptr<MovieClip> root;
+  std::uint64_t ticks = 0;
+};
+
+void Player::Impl::runPhase(TickPhase phase) {
+  switch (phase) {
+    case TickPhase::AdvancePlayheads:
+      if (ticks == 1) timeline::enterFirstFrame(ctx, *root);
+      timeline::advance(ctx, *root);
+      break;
+    case TickPhase::EnterFrameEvents:
+      for (const auto& d : ctx.enterFrameListeners()) {
+        Event event(Event::ENTER_FRAME);
+        event.setRouting(d.get(), d.get(), EventPhase::AtTarget);
+        d->notifyListeners(event, false);
+      }
+      break;
+    case TickPhase::FrameScripts:
+      timeline::runPendingScripts(ctx, *ctx.stage());
+      break;
+    case TickPhase::PointerRefresh:
+      pointer.refresh();
+      break;
+    case TickPhase::Draw:
+      break;  // the host asks for drawList() when it draws
+  }
+}
+
+Player::Player(swf::Movie movie, std::uint32_t fileLength, const ClassRegistry& classes, Host& host)
+    : impl_(std::make_unique<Impl>(std::move(movie), fileLength, classes, host)) {
+  // The main timeline's object exists, its constructor run, before frame 1.
+  impl_->root = timeline::instantiateMain(impl_->ctx);
+  impl_->root->setName("root1");
+  impl_->ctx.stage()->placeChild(impl_->root, 0);
+}
+
+Player::~Player() = default;
+
+void Player::tick() {
+  impl_->ctx.setTick(++impl_->ticks);
+  for (TickPhase phase : kTickOrder) impl_->runPhase(phase);
+}
+
+std::uint64_t Player::tickCount() const { return impl_->ticks; }
+
+void Player::pointerMove(double x, double y) { impl_->pointer.move(x, y); }
+
+void Player::pointerDown(double x, double y) { impl_->pointer.down(x, y); }
+
+void Player::pointerUp(double x, double y) { impl_->pointer.up(x, y); }
+
+DrawList Player::drawList() const { return buildDrawList(impl_->ctx, impl_->texts); }
+
+MovieClip& Player::root() { return *impl_->root; }
+
+const swf::Movie& Player::movie() const { return impl_->movie; }
+
+}  // namespace player

@@ -1,0 +1,99 @@
+#include "player/pointer_input.h"
+
+#include "player/geometry.h"
+#include "player/text_field.h"
+
+namespace player {
+
+std::shared_ptr<InteractiveObject> PointerInput::targetAt(double x, double y) {
+  DisplayObject* hit = hits_.topmostAt(*ctx_.stage(), x, y);
+  InteractiveObject* target = HitTester::targetFor(hit);
+  if (target == nullptr) target = ctx_.stage().get();  // empty stage takes the event
+  return std::static_pointer_cast<InteractiveObject>(target->shared_from_this());
+}
+
+void PointerInput::dispatch(const std::shared_ptr<InteractiveObject>& target, const char* type) {
+  MouseEvent event(type, x_, y_);
+  target->dispatchEvent(event);
+}
+
+void PointerInput::showButtons() {
+  auto hover = hover_.lock();
+  auto pressed = pressed_.lock();
+  auto button = std::dynamic_pointer_cast<SimpleButton>(hover);
+  if (auto previous = shown_.lock(); previous && previous != button) {
+    previous->setState(SimpleButton::State::Up);
+  }
+  shown_.reset();
+  if (!button) return;
+  if (isDown_ && pressed == hover) {
+    button->setState(SimpleButton::State::Down);
+  } else if (!isDown_) {
+    button->setState(SimpleButton::State::Over);
+  } else {
+    button->setState(SimpleButton::State::Up);
+  }
+  shown_ = button;
+}
+
+void PointerInput::refresh() {
+  hover_ = targetAt(x_, y_);
+  showButtons();
+}
+
+void PointerInput::move(double x, double y) {
+  x_ = x;
+  y_ = y;
+  refresh();
+}
+
+void PointerInput::down(double x, double y) {
+  x_ = x;
+  y_ = y;
+  auto target = targetAt(x, y);
+  hover_ = target;
+  pressed_ = target;
+  isDown_ = true;
+  showButtons();
+  dispatch(target, MouseEvent::MOUSE_DOWN);
+  refresh();  // the listener may have moved things
+}
+
+void PointerInput::up(double x, double y) {
+  x_ = x;
+  y_ = y;
+  auto target = targetAt(x, y);
+  auto pressed = pressed_.lock();
+  isDown_ = false;
+  pressed_.reset();
+  hover_ = target;
+  showButtons();
+  dispatch(target, MouseEvent::MOUSE_UP);
+  if (pressed == target) {
+    dispatch(target, MouseEvent::CLICK);
+    openLinkAt(target);
+  }
+  refresh();
+}
+
+void PointerInput::openLinkAt(const std::shared_ptr<InteractiveObject>& target) {
+  auto* field = dynamic_cast<TextField*>(target.get());
+  if (field == nullptr || !field->sourceIsHtml() || field->node().parent == nullptr) return;
+  // The field's world matrix, to bring the pointer into its local pixels.
+  Affine world;
+  for (DisplayObject* o = field; o != nullptr; o = o->node().holder()) {
+    world = concat(o->node().matrix, world);
+  }
+  const auto inverse = invert(world);
+  if (!inverse) return;
+  double lx = 0, ly = 0;
+  apply(*inverse, x_, y_, lx, ly);
+  for (const auto& link : texts_.of(*field).links) {
+    if (lx >= link.x0 && lx <= link.x1 && ly >= link.y0 && ly <= link.y1) {
+      ctx_.host().openLink(link.href, link.target);
+      return;
+    }
+  }
+}
+
+}  // namespace player

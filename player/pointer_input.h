@@ -1,0 +1,45 @@
+// The pointer: which object a press and a release fall on, the mouse
+// events they make, the buttons' up, over and down pictures, and the links
+// of HTML text fields.
+//
+// MOUSE_DOWN goes to the object under a press, MOUSE_UP to the object under
+// a release (wherever the press was), and CLICK to it as well when the press
+// fell on that same object. Each bubbles up to the stage.
+#pragma once
+
+#include <memory>
+
+#include "player/context.h"
+#include "player/hit_test.h"
+#include "player/simple_button.h"
+#include "player/text_cache.h"
+
+namespace player {
+
+class PointerInput {
+ public:
+  PointerInput(PlayerContext& ctx, TextCache& texts) : ctx_(ctx), texts_(texts) {}
+
+  void move(double x, double y);
+  void down(double x, double y);
+  void up(double x, double y);
+  // What lies under the pointer may have changed without it moving.
+  void refresh();
+
+ private:
+  std::shared_ptr<InteractiveObject> targetAt(double x, double y);
+  void dispatch(const std::shared_ptr<InteractiveObject>& target, const char* type);
+  void openLinkAt(const std::shared_ptr<InteractiveObject>& target);
+  void showButtons();
+
+  PlayerContext& ctx_;
+  TextCache& texts_;
+  HitTester hits_;
+  double x_ = -1, y_ = -1;
+  bool isDown_ = false;
+  std::weak_ptr<InteractiveObject> hover_;
+  std::weak_ptr<InteractiveObject> pressed_;
+  std::weak_ptr<SimpleButton> shown_;  // the button not in its up picture
+};
+
+}  // namespace player

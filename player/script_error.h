@@ -1,0 +1,26 @@
+// The player's own error: what a script or listener raises where the game's
+// language would throw. The player catches it around every frame script and
+// listener, reports it to the host and goes on; what the script had already
+// done stays done.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace player {
+
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Use of a field or value that holds no object.
+class NullReferenceError : public ScriptError {
+ public:
+  NullReferenceError()
+      : ScriptError(
+            "TypeError: Error #1009: Cannot access a property or method of a null object "
+            "reference.") {}
+};
+
+}  // namespace player

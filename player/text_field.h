@@ -1,0 +1,44 @@
+// TextField: a text field of the movie. It shows its initial text until the
+// game sets `text`; the change shows at the next drawing, in the field's own
+// format.
+#pragma once
+
+#include <string>
+
+#include "player/display_object.h"
+
+namespace swf {
+struct DefineEditText;
+}
+
+namespace player {
+
+class TextField : public InteractiveObject {
+ public:
+  TextField() = default;
+
+  // The field's text; for an HTML field, its text without the markup.
+  [[nodiscard]] std::string text() const;
+  // Replaces the text (UTF-8) at once; an HTML field then shows it as plain text.
+  void setText(std::string text);
+  // The source the field lays out: HTML for an HTML field that code has not
+  // written, else the plain text.
+  [[nodiscard]] const std::string& source() const { return source_; }
+  [[nodiscard]] bool sourceIsHtml() const { return sourceIsHtml_; }
+
+  [[nodiscard]] std::string describe() const override { return "[object TextField]"; }
+
+  // Player internals.
+  void setDefinition(const swf::DefineEditText* def);
+  [[nodiscard]] const swf::DefineEditText* definition() const { return def_; }
+  // Counts changes of the text, so that a cached layout can tell it is stale.
+  [[nodiscard]] unsigned revision() const { return revision_; }
+
+ private:
+  const swf::DefineEditText* def_ = nullptr;
+  std::string source_;
+  bool sourceIsHtml_ = false;
+  unsigned revision_ = 0;
+};
+
+}  // namespace player
