@@ -137,30 +137,32 @@ ShapeBuilder& ShapeBuilder::roundedRect(double x, double y, double width, double
   return close();
 }
 
-void ShapeBuilder::ellipsePath(double cx, double cy, double rx, double ry, bool clockwise) {
-  // Eight quadratic arcs of 45 degrees; the control point lies on the
-  // tangents' crossing, 1/cos(22.5 deg) out.
-  constexpr int kArcs = 8;
-  const double step = 2 * std::acos(-1.0) / kArcs;
+ShapeBuilder& ShapeBuilder::arc(double cx, double cy, double rx, double ry, double fromDeg,
+                                double toDeg) {
+  constexpr double kPi = 3.14159265358979323846;
+  const double from = fromDeg * kPi / 180, to = toDeg * kPi / 180;
+  const int pieces =
+      std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) / (kPi / 4) - 1e-9)));
+  const double step = (to - from) / pieces;
+  // The control point lies where the tangents at both ends cross.
   const double reach = 1 / std::cos(step / 2);
-  const double dir = clockwise ? 1 : -1;
-  moveTo(cx + rx, cy);
-  for (int i = 1; i <= kArcs; ++i) {
-    const double mid = dir * (i - 0.5) * step, end = dir * i * step;
+  lineTo(cx + rx * std::cos(from), cy + ry * std::sin(from));
+  for (int i = 1; i <= pieces; ++i) {
+    const double mid = from + (i - 0.5) * step, end = from + i * step;
     curveTo(cx + rx * reach * std::cos(mid), cy + ry * reach * std::sin(mid),
             cx + rx * std::cos(end), cy + ry * std::sin(end));
   }
-  close();
+  return *this;
 }
 
 ShapeBuilder& ShapeBuilder::ellipse(double cx, double cy, double rx, double ry) {
-  ellipsePath(cx, cy, rx, ry, true);
-  return *this;
+  moveTo(cx + rx, cy);
+  return arc(cx, cy, rx, ry, 0, 360).close();
 }
 
 ShapeBuilder& ShapeBuilder::ellipseHole(double cx, double cy, double rx, double ry) {
-  ellipsePath(cx, cy, rx, ry, false);
-  return *this;
+  moveTo(cx + rx, cy);
+  return arc(cx, cy, rx, ry, 0, -360).close();
 }
 
 swf::DefineShape ShapeBuilder::build(std::uint16_t id, std::uint8_t version) const {
@@ -173,7 +175,7 @@ swf::DefineShape ShapeBuilder::build(std::uint16_t id, std::uint8_t version) con
   shape.shape.records = records_;
   swf::Twips pad = 0;
   for (const swf::LineStyle& l : lines_) pad = std::max<swf::Twips>(pad, l.width / 2);
-  shape.edgeBounds = bounds_;
+  if (version == 4) shape.edgeBounds = bounds_;
   shape.bounds =
       swf::Rect{bounds_.xMin - pad, bounds_.xMax + pad, bounds_.yMin - pad, bounds_.yMax + pad};
   return shape;

@@ -38,6 +38,10 @@ class ShapeBuilder {
   ShapeBuilder& moveTo(double x, double y);
   ShapeBuilder& lineTo(double x, double y);
   ShapeBuilder& curveTo(double controlX, double controlY, double x, double y);
+  // An elliptic arc about (cx, cy) from angle `fromDeg` to `toDeg` (degrees,
+  // clockwise on the screen from the +x axis), in quadratic pieces of at
+  // most 45 degrees; a straight edge first leads to its start if needed.
+  ShapeBuilder& arc(double cx, double cy, double rx, double ry, double fromDeg, double toDeg);
   // Back to the path's first point with a straight edge, if not there.
   ShapeBuilder& close();
 
@@ -58,7 +62,6 @@ class ShapeBuilder {
  private:
   void edgeTo(swf::Twips x, swf::Twips y);
   void grow(swf::Twips x, swf::Twips y);
-  void ellipsePath(double cx, double cy, double rx, double ry, bool clockwise);
 
   std::vector<swf::FillStyle> fills_;
   std::vector<swf::LineStyle> lines_;

@@ -1,6 +1,8 @@
 // The code tag and the three binding tables that tie characters to the
 // game's classes. Each table closes its frame, in which its sprites are
 // first placed.
+#include <algorithm>
+
 #include "assets/movie/ids.h"
 #include "assets/movie/movie_parts.h"
 
@@ -19,8 +21,8 @@ void addCodeAndBindings(MovieBuilder& movie, const CodeDigest& digest) {
   // to that build: four zero bytes and the digest. Flag 1: lazy start.
   swf::DoAbc code;
   code.flags = 1;
-  code.data = {0, 0, 0, 0};
-  code.data.insert(code.data.end(), digest.begin(), digest.end());
+  code.data.assign(4 + digest.size(), 0);
+  std::copy(digest.begin(), digest.end(), code.data.begin() + 4);
   builder::Timeline& root = movie.root();
   root.addTag(1, swf::Tag{code});
   root.addTag(1, bindings({{0, "vortamel_fla.MainTimeline"}}));

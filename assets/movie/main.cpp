@@ -95,8 +95,14 @@ void writeAtomically(const std::filesystem::path& path, const swf::Bytes& bytes)
 }  // namespace
 
 int main(int argc, char** argv) {
+  Options options;
   try {
-    const Options options = parseArgs(argc, argv);
+    options = parseArgs(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "movie_builder: " << e.what() << "\n" << kUsage;
+    return 2;
+  }
+  try {
     builder::MovieBuilder movie(builder::MovieSettings{.version = 11,
                                                        .width = 320,
                                                        .height = 480,
@@ -120,7 +126,7 @@ int main(int argc, char** argv) {
     writeAtomically(options.out, swf::writeMovie(movie.build()));
     return 0;
   } catch (const std::exception& e) {
-    std::cerr << "movie_builder: " << e.what() << "\n" << kUsage;
+    std::cerr << "movie_builder: " << e.what() << "\n";
     return 1;
   }
 }
