@@ -5,10 +5,15 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "swf/types.h"
 
 namespace swf {
+
+// The tag code a ParseError carries when the fault lies outside any tag body
+// (the file header, a tag header, a missing End tag).
+inline constexpr std::uint16_t kNoTag = 0xFFFF;
 
 // A file the reader refuses: what was wrong, in which tag, at which byte.
 class ParseError : public std::runtime_error {
@@ -25,5 +30,17 @@ class ParseError : public std::runtime_error {
 // Reads an uncompressed ("FWS") movie. Throws ParseError, never reads past
 // the buffer.
 Movie readMovie(std::span<const std::uint8_t> file);
+
+// Where one tag lies in a file: for tools that show sizes as stored.
+struct TagExtent {
+  std::uint16_t code = 0;
+  std::size_t offset = 0;           // of the tag header
+  std::size_t bodyLength = 0;       // as the header says
+  std::vector<TagExtent> children;  // a sprite's own tags, End included
+};
+
+// The tags of a file as stored, End included, without decoding their
+// bodies (sprites excepted). Throws ParseError as readMovie does.
+std::vector<TagExtent> listTags(std::span<const std::uint8_t> file);
 
 }  // namespace swf

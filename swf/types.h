@@ -73,7 +73,7 @@ struct Gradient {
   std::uint8_t spreadMode = 0;         // 0 pad, 1 reflect, 2 repeat
   std::uint8_t interpolationMode = 0;  // 0 normal RGB, 1 linear RGB
   std::vector<GradientRecord> records;
-  std::optional<Fixed8> focalPoint;    // only for focal radial fills (0x13)
+  std::optional<Fixed8> focalPoint;  // only for focal radial fills (0x13)
   bool operator==(const Gradient&) const = default;
 };
 
@@ -103,8 +103,8 @@ struct LineStyle {
   // LINESTYLE2 (DefineShape4) only.
   std::uint8_t startCapStyle = 0, joinStyle = 0, endCapStyle = 0;
   bool noHScale = false, noVScale = false, pixelHinting = false, noClose = false;
-  Fixed8 miterLimit;                // when joinStyle == 2
-  std::optional<FillStyle> fill;    // when the line is drawn with a fill
+  Fixed8 miterLimit;              // when joinStyle == 2
+  std::optional<FillStyle> fill;  // when the line is drawn with a fill
   bool operator==(const LineStyle&) const = default;
 };
 
@@ -177,6 +177,8 @@ struct PlaceObject {
   bool hasImage = false;
   bool cacheAsBitmap = false;
   std::optional<std::uint8_t> blendMode;
+  std::optional<std::uint8_t> visible;  // 0 hidden, 1 shown
+  std::optional<Rgba> backgroundColor;  // opaque background
   bool operator==(const PlaceObject&) const = default;
 };
 
@@ -203,6 +205,7 @@ struct ButtonRecord {
   std::uint16_t depth = 0;
   Matrix matrix;
   ColorTransform colorTransform;  // DefineButton2: always present in the file
+  std::optional<std::uint8_t> blendMode;
   bool operator==(const ButtonRecord&) const = default;
 };
 
@@ -226,9 +229,8 @@ struct EditTextLayout {
 struct DefineEditText {
   std::uint16_t id = 0;
   Rect bounds;
-  bool wordWrap = false, multiline = false, password = false, readOnly = false,
-       autoSize = false, noSelect = false, border = false, wasStatic = false,
-       html = false, useOutlines = false;
+  bool wordWrap = false, multiline = false, password = false, readOnly = false, autoSize = false,
+       noSelect = false, border = false, wasStatic = false, html = false, useOutlines = false;
   std::optional<std::uint16_t> fontId;
   std::optional<std::string> fontClass;
   std::uint16_t fontHeight = 0;  // twips; present with fontId or fontClass
@@ -282,12 +284,12 @@ struct FontLayout {
 // (20480 units per em).
 struct DefineFont3 {
   std::uint16_t id = 0;
-  bool shiftJis = false, smallText = false, ansi = false, wideOffsets = false,
-       italic = false, bold = false;
+  bool shiftJis = false, smallText = false, ansi = false, wideOffsets = false, italic = false,
+       bold = false;
   std::uint8_t languageCode = 0;  // 1 = Latin
   std::string name;
-  std::vector<Shape> glyphs;          // records only, no styles
-  std::vector<std::uint16_t> codes;   // UCS-2, one per glyph, ascending
+  std::vector<Shape> glyphs;         // records only, no styles
+  std::vector<std::uint16_t> codes;  // UCS-2, one per glyph, ascending
   std::optional<FontLayout> layout;
   bool operator==(const DefineFont3&) const = default;
 };
@@ -355,8 +357,8 @@ struct StartSound {
 // ---- Movie-wide ---------------------------------------------------------------
 
 struct FileAttributes {
-  bool useDirectBlit = false, useGpu = false, hasMetadata = false,
-       actionScript3 = false, useNetwork = false;
+  bool useDirectBlit = false, useGpu = false, hasMetadata = false, actionScript3 = false,
+       useNetwork = false;
   bool operator==(const FileAttributes&) const = default;
 };
 
@@ -431,11 +433,10 @@ struct DefineSprite {
 };
 
 using TagBody =
-    std::variant<ShowFrame, FrameLabel, PlaceObject, RemoveObject, DefineShape,
-                 DefineBitsJpeg3, DefineSprite, DefineButton2, DefineEditText,
-                 DefineText, DefineFont3, DefineFontName, DefineFontAlignZones,
-                 CsmTextSettings, DefineSound, StartSound, FileAttributes,
-                 Metadata, SetBackgroundColor, SceneAndFrameLabels, DoAbc,
+    std::variant<ShowFrame, FrameLabel, PlaceObject, RemoveObject, DefineShape, DefineBitsJpeg3,
+                 DefineSprite, DefineButton2, DefineEditText, DefineText, DefineFont3,
+                 DefineFontName, DefineFontAlignZones, CsmTextSettings, DefineSound, StartSound,
+                 FileAttributes, Metadata, SetBackgroundColor, SceneAndFrameLabels, DoAbc,
                  ExportAssets, SymbolClass, UnknownTag>;
 
 struct Tag {

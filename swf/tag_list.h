@@ -1,0 +1,28 @@
+// Walking a list of tags (the movie's, or a sprite's) header by header.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "swf/bit_reader.h"
+#include "swf/bit_writer.h"
+
+namespace swf {
+
+struct TagHeader {
+  std::uint16_t code = 0;
+  std::size_t offset = 0;  // of the header in the file
+  std::size_t length = 0;  // of the body
+};
+
+// Reads tags from `in` up to and including End, handing each header and a
+// reader over exactly its body to `onTag` (End included). Throws ParseError
+// when a header is cut short, a body runs past the end of `in`, End is
+// missing, or bytes follow End.
+void walkTags(BitReader& in, const std::function<void(const TagHeader&, BitReader&)>& onTag);
+
+// The short header for bodies under 63 bytes, the long one otherwise.
+void writeTagHeader(BitWriter& out, std::uint16_t code, std::size_t length);
+
+}  // namespace swf

@@ -1,0 +1,82 @@
+// The dump tool, run as people run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "swf/testing/sample_movies.h"
+#include "swf/writer.h"
+
+namespace swf {
+namespace {
+
+struct DumpRun {
+  int exitCode = -1;
+  std::string out;  // stdout and stderr together
+};
+
+DumpRun runDump(const std::string& arguments) {
+  const std::string command = std::string(SWFDUMP_PATH) + " " + arguments + " 2>&1";
+  DumpRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    return run;
+  }
+  std::array<char, 4096> buffer{};
+  std::size_t n = 0;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+    run.out.append(buffer.data(), n);
+  }
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string writeTemp(const std::string& name, const Bytes& bytes) {
+  const std::string path = ::testing::TempDir() + name;
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+TEST(SwfDump, PrintsHeaderAndTagsWithSpriteTagsIndented) {
+  const Bytes bytes = writeMovie(samples::smallMovie());
+  const DumpRun run = runDump(writeTemp("small.swf", bytes));
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::string header = "signature FWS\nversion 11\nfile length " +
+                             std::to_string(bytes.size()) +
+                             " bytes\nframe size 320 x 480 px\nframe rate 24 fps\nframe count 2\n";
+  EXPECT_EQ(run.out.substr(0, header.size()), header) << run.out;
+  for (const std::string line : {"\nFileAttributes (69), 4 bytes\n", "\nDefineShape (2) id 10, ",
+                                 "\nDefineSprite (39) id 20, ", "\n  PlaceObject2 (26), ",
+                                 "\n  FrameLabel (43), 7 bytes\n", "\n  DoAction (12), 2 bytes\n",
+                                 "\n  End (0), 0 bytes\n", "\nDefineSound (14) id 40, 507 bytes\n",
+                                 "\nSymbolClass (76), 30 bytes\n", "\nEnd (0), 0 bytes\n"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << "missing \"" << line << "\" in\n"
+                                                     << run.out;
+  }
+}
+
+TEST(SwfDump, BadFileGoesToStderrWithExitOne) {
+  Bytes bytes = writeMovie(samples::smallMovie());
+  bytes.resize(bytes.size() - 1);
+  const DumpRun run = runDump(writeTemp("cut.swf", bytes));
+  EXPECT_EQ(run.exitCode, 1) << run.out;
+  EXPECT_NE(run.out.find("file length"), std::string::npos) << run.out;
+
+  const DumpRun missing = runDump(::testing::TempDir() + "no-such-file.swf");
+  EXPECT_EQ(missing.exitCode, 1) << missing.out;
+}
+
+TEST(SwfDump, BadUsageExitsTwo) {
+  EXPECT_EQ(runDump("").exitCode, 2);
+  EXPECT_EQ(runDump("a.swf b.swf").exitCode, 2);
+  EXPECT_EQ(runDump("--help").exitCode, 0);
+}
+
+}  // namespace
+}  // namespace swf

@@ -1,0 +1,90 @@
+// swfdump FILE: the header of an SWF movie and its tags, one a line, with
+// each sprite's own tags indented under it. Checks the whole file first.
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "swf/reader.h"
+#include "swf/tag_codes.h"
+
+namespace {
+
+constexpr int kBadFile = 1;
+constexpr int kBadUsage = 2;
+
+void usage(std::ostream& out) { out << "usage: swfdump FILE\n"; }
+
+// Twips as pixels, without a fraction when there is none.
+std::string pixels(double value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+void printTags(const std::vector<swf::TagExtent>& extents, const std::vector<swf::Tag>& tags,
+               int depth) {
+  std::size_t next = 0;
+  for (const auto& e : extents) {
+    const swf::Tag* tag = nullptr;
+    if (e.code != static_cast<std::uint16_t>(swf::TagCode::End) && next < tags.size()) {
+      tag = &tags[next++];
+    }
+    std::cout << std::string(static_cast<std::size_t>(depth) * 2, ' ') << swf::tagName(e.code)
+              << " (" << e.code << ")";
+    if (tag != nullptr) {
+      if (const auto id = swf::characterIdOf(tag->body)) {
+        std::cout << " id " << *id;
+      }
+    }
+    std::cout << ", " << e.bodyLength << " bytes\n";
+    if (tag != nullptr && !e.children.empty()) {
+      if (const auto* sprite = std::get_if<swf::DefineSprite>(&tag->body)) {
+        printTags(e.children, sprite->tags, depth + 1);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    usage(std::cout);
+    return 0;
+  }
+  if (argc != 2) {
+    usage(std::cerr);
+    return kBadUsage;
+  }
+  const std::string path = argv[1];
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << "swfdump: cannot open " << path << "\n";
+    return kBadFile;
+  }
+  const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
+  try {
+    const swf::Movie movie = swf::readMovie(file);
+    const auto extents = swf::listTags(file);
+    const auto& h = movie.header;
+    std::cout << "signature FWS\n"
+              << "version " << static_cast<int>(h.version) << "\n"
+              << "file length " << file.size() << " bytes\n"
+              << "frame size " << pixels((h.frameSize.xMax - h.frameSize.xMin) / 20.0) << " x "
+              << pixels((h.frameSize.yMax - h.frameSize.yMin) / 20.0) << " px\n"
+              << "frame rate " << pixels(static_cast<std::uint16_t>(h.frameRate.raw) / 256.0)
+              << " fps\n"
+              << "frame count " << h.frameCount << "\n";
+    printTags(extents, movie.tags, 0);
+  } catch (const swf::ParseError& e) {
+    std::cerr << "swfdump: " << path << ": " << e.what() << "\n";
+    return kBadFile;
+  }
+  return 0;
+}
