@@ -42,7 +42,9 @@ struct Decoded {
   long rate = 0;
   int channels = 0;
   std::vector<short> samples;  // interleaved
-  size_t frames() const { return channels ? samples.size() / static_cast<size_t>(channels) : 0; }
+  [[nodiscard]] size_t frames() const {
+    return channels ? samples.size() / static_cast<size_t>(channels) : 0;
+  }
 };
 
 // Decodes the whole file to 16-bit PCM with gapless trimming off; `extra_flags` adds
@@ -93,14 +95,14 @@ class SoundFile : public testing::TestWithParam<SoundCase> {
     walk_ = sound_check::walkFrames(bytes_);
   }
   // Frames that hold sound: all but the info frame.
-  std::vector<sound_check::FrameHeader> soundFrames() const {
+  [[nodiscard]] std::vector<sound_check::FrameHeader> soundFrames() const {
     auto frames = walk_.frames;
     if (GetParam().info_frame_first && !frames.empty()) {
       frames.erase(frames.begin());
     }
     return frames;
   }
-  bool looksLikeInfoFrame(const sound_check::FrameHeader& frame) const {
+  [[nodiscard]] bool looksLikeInfoFrame(const sound_check::FrameHeader& frame) const {
     // The tag sits right after the header and the side information (32 bytes for MPEG-1
     // two-channel audio).
     const size_t at = frame.offset + 4 + (frame.has_crc ? 2 : 0) + 32;
@@ -163,7 +165,7 @@ TEST_P(SoundFile, CrcProtectionMatchesItsFrames) {
     const auto& frame = walk_.frames[i];
     ASSERT_EQ(frame.has_crc, sound.crc) << "frame " << i;
     if (frame.has_crc) {
-      const uint16_t stored =
+      const auto stored =
           static_cast<uint16_t>(bytes_[frame.offset + 4] << 8 | bytes_[frame.offset + 5]);
       EXPECT_EQ(stored, sound_check::frameCrc(bytes_, frame)) << "frame " << i;
     }
