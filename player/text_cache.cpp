@@ -27,15 +27,17 @@ LaidOutText fromLayout(TextLayout layout) {
 const LaidOutText& TextCache::of(const TextField& field) {
   FieldEntry& entry = fields_[&field];
   const auto* def = field.definition();
-  if (entry.definition == def && entry.source == field.source() && def != nullptr) {
+  if (entry.definition == def && entry.source == field.source() &&
+      entry.html == field.sourceIsHtml() && def != nullptr) {
     return entry.text;
   }
   entry.definition = def;
   entry.source = field.source();
+  entry.html = field.sourceIsHtml();
   entry.text = LaidOutText{};
 #ifdef VORTAMEL_HAVE_TEXT_LAYOUT
   const auto* font = def && def->fontId ? library_.font(*def->fontId) : nullptr;
-  if (font != nullptr) entry.text = fromLayout(layoutEditText(*def, *font, field.source()));
+  if (font != nullptr) entry.text = fromLayout(layoutEditText(*def, *font, field.source(), field.sourceIsHtml()));
 #endif
   return entry.text;
 }

@@ -34,6 +34,7 @@ class TextCache {
   struct FieldEntry {
     const void* definition = nullptr;  // what the layout was made from
     std::string source;
+    bool html = false;
     LaidOutText text;
   };
   const Library& library_;

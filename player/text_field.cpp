@@ -41,26 +41,6 @@ std::string stripHtml(const std::string& html) {
   return out;
 }
 
-std::string escapeHtml(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 void TextField::setDefinition(const swf::DefineEditText* def) {
@@ -73,8 +53,8 @@ void TextField::setDefinition(const swf::DefineEditText* def) {
 std::string TextField::text() const { return sourceIsHtml_ ? stripHtml(source_) : source_; }
 
 void TextField::setText(std::string text) {
-  // An HTML field lays its source out as HTML: escaped, the text shows as it is.
-  source_ = sourceIsHtml_ ? escapeHtml(text) : std::move(text);
+  source_ = std::move(text);
+  sourceIsHtml_ = false;  // shown as it is, in the field's own format
   ++revision_;
 }
 

@@ -21,8 +21,8 @@ class TextField : public InteractiveObject {
   [[nodiscard]] std::string text() const;
   // Replaces the text (UTF-8) at once; an HTML field then shows it as plain text.
   void setText(std::string text);
-  // The source the field lays out: HTML for an HTML field that code has not
-  // written, else the plain text.
+  // What the field lays out: its HTML (an HTML field that code has not
+  // written) or plain text.
   [[nodiscard]] const std::string& source() const { return source_; }
   [[nodiscard]] bool sourceIsHtml() const { return sourceIsHtml_; }
 

@@ -1,0 +1,260 @@
+// The timeline rules the game relies on: when frame scripts run, what a goto
+// does at once, looping, nextFrame at the end, one-frame clips, clips that
+// play while their parent stops, and the display after a jump.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "player/flash.h"
+#include "test_movie.h"
+#include "trace.h"
+
+namespace player {
+namespace {
+
+using testing::Frame;
+using testing::TestPlayer;
+using testing::trace;
+using testing::TracingClip;
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += (out.empty() ? "" : " ") + l;
+  return out;
+}
+
+// What a class does on entering a frame, set by each test.
+std::function<void(MovieClip&, int)>& rootAction() {
+  static std::function<void(MovieClip&, int)> f;
+  return f;
+}
+std::function<void(MovieClip&, int)>& clipAction() {
+  static std::function<void(MovieClip&, int)> f;
+  return f;
+}
+
+class Root : public TracingClip {
+ public:
+  Root() : TracingClip("root", 4) {}
+
+ protected:
+  void onFrame(int frame) override {
+    if (rootAction()) rootAction()(*this, frame);
+  }
+};
+
+class Clip : public TracingClip {
+ public:
+  Clip() : TracingClip("clip", 5) {}
+
+ protected:
+  void onFrame(int frame) override {
+    if (clipAction()) clipAction()(*this, frame);
+  }
+};
+
+class Single : public TracingClip {
+ public:
+  Single() : TracingClip("one", 1) {}
+};
+
+ClassRegistry classes() {
+  ClassRegistry r;
+  r.add<Root>("t.Root");
+  r.add<Clip>("t.Clip");
+  r.add<Single>("t.Single");
+  return r;
+}
+
+// Root: 4 frames; the clip (5 frames, a marker shape added on its frame 3)
+// arrives on root frame 2 under the name "clip"; a one-frame clip on frame 1.
+swf::Movie rulesMovie() {
+  std::vector<swf::TagBody> defs = {
+      testing::rectangle(1, 0, 0, 10, 10),
+      testing::sprite(10, {Frame{testing::place(1, 1)}, Frame{},
+                           Frame{testing::place(2, 1, "mark")}, Frame{}, Frame{}}),
+      testing::sprite(11, {Frame{testing::place(1, 1)}}),
+      testing::bind({{0, "t.Root"}, {10, "t.Clip"}, {11, "t.Single"}}),
+  };
+  return testing::movie(defs, {Frame{testing::place(1, 11, "one")},
+                               Frame{testing::place(2, 10, "clip")}, Frame{}, Frame{}});
+}
+
+class Timelines : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    trace().clear();
+    rootAction() = nullptr;
+    clipAction() = nullptr;
+  }
+  void TearDown() override {
+    rootAction() = nullptr;
+    clipAction() = nullptr;
+  }
+  static MovieClip& clipOf(TestPlayer& t) {
+    auto clip = refCast<MovieClip>(t.player->root().getChildByName("clip"));
+    if (!clip) throw std::logic_error("no clip on the stage");
+    return *clip;
+  }
+};
+
+TEST_F(Timelines, ScriptsRunOnEveryEntryPlayingOnAndLooping) {
+  TestPlayer t(rulesMovie(), classes());
+  t.ticks(6);
+  // Root: 1 2 3 4 then 1 again (loop) and 2; the clip, new on root frame 2,
+  // runs its frame 1 before root:2; a new clip again at the second root:2.
+  // The one-frame clip stays through the loop and never runs again.
+  EXPECT_EQ(joined(trace()),
+            "one:1 root:1 clip:1 root:2 clip:2 root:3 clip:3 root:4 "
+            "root:1 clip:1 root:2")
+      << joined(trace());
+}
+
+TEST_F(Timelines, NewClipsRunFrameOneBeforeTheScriptOfTheFrameThatPlacedThem) {
+  // The lid pattern: the clip stops itself on frame 1; the root's frame 2
+  // plays it from its frame 2. It must be left playing.
+  clipAction() = [](MovieClip& c, int frame) {
+    if (frame == 1) c.stop();
+  };
+  rootAction() = [](MovieClip& r, int frame) {
+    if (frame == 2) {
+      r.stop();
+      r.get("clip").as<MovieClip>()->gotoAndPlay(2);
+    }
+  };
+  TestPlayer t(rulesMovie(), classes());
+  t.ticks(2);
+  auto& clip = clipOf(t);
+  EXPECT_EQ(clip.currentFrame(), 2);
+  EXPECT_TRUE(clip.isPlaying());
+  t.ticks(1);
+  EXPECT_EQ(clip.currentFrame(), 3);
+  EXPECT_EQ(joined(trace()), "one:1 root:1 clip:1 root:2 clip:2 clip:3") << joined(trace());
+}
+
+TEST_F(Timelines, GotoFromOwnScriptTakesEffectAtOnceAndTheScriptGoesOn) {
+  // The cutter pattern: the last frame sends the clip back to frame 2.
+  clipAction() = [](MovieClip& c, int frame) {
+    if (frame == 5) {
+      c.gotoAndPlay(2);
+      trace().push_back("after goto at " + std::to_string(c.currentFrame()));
+    }
+  };
+  TestPlayer t(rulesMovie(), classes());
+  rootAction() = [](MovieClip& r, int frame) {
+    if (frame == 2) r.stop();
+  };
+  t.ticks(6);  // clip frames 1..5 on ticks 2..6
+  auto& clip = clipOf(t);
+  EXPECT_EQ(clip.currentFrame(), 2);
+  EXPECT_TRUE(clip.isPlaying());
+  EXPECT_EQ(joined(trace()),
+            "one:1 root:1 clip:1 root:2 clip:2 clip:3 clip:4 clip:5 clip:2 after goto at 2")
+      << joined(trace());
+  t.ticks(1);
+  EXPECT_EQ(clip.currentFrame(), 3);
+}
+
+struct StepCase {
+  const char* name;
+  std::function<void(MovieClip&)> act;
+  int frameBefore;
+  int frameAfter;
+  bool playingAfter;
+};
+
+class PlayheadSteps : public Timelines, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(PlayheadSteps, MovesAndStopsAsTheLanguageSays) {
+  const StepCase& c = GetParam();
+  rootAction() = [](MovieClip& r, int frame) {
+    if (frame == 2) r.stop();
+  };
+  TestPlayer t(rulesMovie(), classes());
+  t.ticks(1 + c.frameBefore);  // the clip arrives on tick 2 at its frame 1
+  auto& clip = clipOf(t);
+  ASSERT_EQ(clip.currentFrame(), c.frameBefore);
+  c.act(clip);
+  EXPECT_EQ(clip.currentFrame(), c.frameAfter) << c.name;
+  EXPECT_EQ(clip.isPlaying(), c.playingAfter) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayheadSteps,
+    ::testing::Values(
+        StepCase{"nextFrame", [](MovieClip& c) { c.nextFrame(); }, 2, 3, false},
+        StepCase{"nextFrameOnLast", [](MovieClip& c) { c.nextFrame(); }, 5, 5, false},
+        StepCase{"prevFrameOnFirst", [](MovieClip& c) { c.prevFrame(); }, 1, 1, false},
+        StepCase{"gotoAndStopBack", [](MovieClip& c) { c.gotoAndStop(1); }, 4, 1, false},
+        StepCase{"gotoAndPlayAhead", [](MovieClip& c) { c.gotoAndPlay(4); }, 1, 4, true},
+        StepCase{"gotoPastTheEnd", [](MovieClip& c) { c.gotoAndStop(99); }, 2, 5, false},
+        StepCase{"gotoBeforeTheStart", [](MovieClip& c) { c.gotoAndStop(0); }, 3, 1, false},
+        StepCase{"stop", [](MovieClip& c) { c.stop(); }, 3, 3, false}),
+    [](const ::testing::TestParamInfo<StepCase>& p) { return std::string(p.param.name); });
+
+TEST_F(Timelines, GotoRunsTheTargetScriptButNotTheFrameAlreadyShown) {
+  rootAction() = [](MovieClip& r, int frame) {
+    if (frame == 2) r.stop();
+  };
+  TestPlayer t(rulesMovie(), classes());
+  t.ticks(3);
+  trace().clear();
+  auto& clip = clipOf(t);
+  clip.gotoAndStop(2);  // already there
+  EXPECT_TRUE(trace().empty()) << joined(trace());
+  clip.gotoAndStop(4);
+  EXPECT_EQ(joined(trace()), "clip:4");
+}
+
+TEST_F(Timelines, OneFrameClipRunsItsScriptOnce) {
+  rootAction() = [](MovieClip& r, int frame) {
+    if (frame == 1) r.stop();
+  };
+  TestPlayer t(rulesMovie(), classes());
+  t.ticks(30);
+  EXPECT_EQ(joined(trace()), "one:1 root:1");
+}
+
+TEST_F(Timelines, ClipsPlayWhileTheirParentIsStopped) {
+  rootAction() = [](MovieClip& r, int frame) {
+    if (frame == 2) r.stop();
+  };
+  TestPlayer t(rulesMovie(), classes());
+  t.ticks(2 + 4 + 3);  // placed on tick 2, frame 5 on tick 6, then 1, 2, 3
+  EXPECT_EQ(t.player->root().currentFrame(), 2);
+  EXPECT_EQ(clipOf(t).currentFrame(), 3);
+}
+
+TEST_F(Timelines, JumpingBackRemovesWhatTheFrameDoesNotHoldAndKeepsTheRest) {
+  rootAction() = [](MovieClip& r, int frame) {
+    if (frame == 2) r.stop();
+  };
+  TestPlayer t(rulesMovie(), classes());
+  t.ticks(4);  // the clip on its frame 3, with the mark
+  auto& clip = clipOf(t);
+  ASSERT_EQ(clip.numChildren(), 2);
+  auto base = clip.getChildAt(0);
+  auto mark = clip.getChildByName("mark");
+  ASSERT_TRUE(mark);
+  clip.gotoAndStop(1);
+  EXPECT_EQ(clip.numChildren(), 1);
+  EXPECT_EQ(clip.getChildAt(0).get(), base.get()) << "the frame-1 shape stays the same object";
+  EXPECT_FALSE(mark->parent()) << "the mark left the display";
+  // Playing on from frame 1 through frame 3 brings a new mark.
+  clip.gotoAndStop(3);
+  ASSERT_TRUE(clip.getChildByName("mark"));
+  EXPECT_NE(clip.getChildByName("mark").get(), mark.get());
+}
+
+TEST_F(Timelines, LoopingBackToFrameOneKeepsObjectsPlacedThere) {
+  TestPlayer t(rulesMovie(), classes());
+  t.ticks(1);
+  auto one = t.player->root().getChildByName("one");
+  t.ticks(4);  // root 2, 3, 4, then 1 again
+  EXPECT_EQ(t.player->root().currentFrame(), 1);
+  EXPECT_EQ(t.player->root().getChildByName("one").get(), one.get());
+  EXPECT_FALSE(t.player->root().getChildByName("clip")) << "placed on frame 2, gone on frame 1";
+}
+
+}  // namespace
+}  // namespace player
