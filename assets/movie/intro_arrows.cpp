@@ -1,7 +1,6 @@
 // The four green arrowheads around the logotype: each comes in along its
 // path as a still copy, grows with the logotype, and from frame 138 is a
 // clip that lights it in turn with the other three.
-#include <cmath>
 #include <vector>
 
 #include "assets/builder/shape_builder.h"
@@ -40,42 +39,23 @@ constexpr Arrow kLeft{Points::Left, 17.7, 32.9, 1.4, 12, 13, 14, 17, 25, 49};
 constexpr Arrow kRight{Points::Right, 16.5, 34.35, 1.5, 15, 16, 18, 20, 75, 99};
 constexpr std::uint16_t kRightFlashShape = 17;  // the right clip's frame 100
 
-// The triangle of the face in a box of w x h centred on (cx, cy), its
-// corners slightly rounded.
+// The triangle of the face in a box of w x h centred on (cx, cy).
 void triangle(ShapeBuilder& s, Points points, double cx, double cy, double w, double h) {
   const double x0 = cx - w / 2, x1 = cx + w / 2, y0 = cy - h / 2, y1 = cy + h / 2;
-  std::vector<builder::Point> corners;
   switch (points) {
     case Points::Down:
-      corners = {{x0, y0}, {x1, y0}, {cx, y1}};
+      s.polygon({{x0, y0}, {x1, y0}, {cx, y1}});
       break;
     case Points::Up:
-      corners = {{cx, y0}, {x1, y1}, {x0, y1}};
+      s.polygon({{cx, y0}, {x1, y1}, {x0, y1}});
       break;
     case Points::Left:
-      corners = {{x0, cy}, {x1, y0}, {x1, y1}};
+      s.polygon({{x0, cy}, {x1, y0}, {x1, y1}});
       break;
     case Points::Right:
-      corners = {{x0, y0}, {x1, cy}, {x0, y1}};
+      s.polygon({{x0, y0}, {x1, cy}, {x0, y1}});
       break;
   }
-  // Each corner is cut 0.9 px back along both edges and rounded over it.
-  constexpr double kCut = 0.9;
-  auto toward = [](builder::Point a, builder::Point b, double d) {
-    const double len = std::hypot(b.x - a.x, b.y - a.y);
-    return builder::Point{a.x + (b.x - a.x) * d / len, a.y + (b.y - a.y) * d / len};
-  };
-  const std::size_t n = corners.size();
-  const builder::Point first = toward(corners[0], corners[1], kCut);
-  s.moveTo(first.x, first.y);
-  for (std::size_t i = 1; i <= n; ++i) {
-    const builder::Point c = corners[i % n];
-    const builder::Point in = toward(c, corners[i - 1], kCut);
-    const builder::Point out = toward(c, corners[(i + 1) % n], kCut);
-    s.lineTo(in.x, in.y);
-    s.curveTo(c.x, c.y, out.x, out.y);
-  }
-  s.close();
 }
 
 swf::DefineShape arrowShape(const Arrow& a, swf::Rgba face, std::uint16_t id) {

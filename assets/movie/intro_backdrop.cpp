@@ -12,7 +12,9 @@ namespace {
 constexpr std::uint16_t kIntroBackground = 5;
 constexpr std::uint16_t kFadingBackdrop = 55;
 constexpr std::uint16_t kTitleBackdrop = 58;
-constexpr double kWidth = 320, kHeight = 479.95;
+// 479.95 px is an odd number of twips: the page starts a whole pixel above
+// its origin and ends a twip short of as far below it.
+constexpr double kWidth = 320, kHeight = 479.95, kTop = -240;
 
 }  // namespace
 
@@ -20,8 +22,7 @@ void addIntroBackdrop(MovieBuilder& movie) {
   const builder::Picture page = intro::artPicture(movie, ids::kIntroPagePicture, "intro_page",
                                                   false, 1206, 1718, intro::plainPage);
   movie.define(page.tag);
-  movie.define(
-      builder::pictureShape(kIntroBackground, page, -kWidth / 2, -kHeight / 2, kWidth, kHeight));
+  movie.define(builder::pictureShape(kIntroBackground, page, -kWidth / 2, kTop, kWidth, kHeight));
   movie.defineSprite(kFadingBackdrop, 1).place(1, 1, kIntroBackground);
   movie.defineSprite(kTitleBackdrop, 1).place(1, 1, kIntroBackground);
 

@@ -148,17 +148,8 @@ void drawA(const Pen& p, double w, double h) {
 
 void drawBar(const Pen& p, double w, double h) { p.s.roundedRect(p.x0, p.y0, w, h, 1.2); }
 
-// A play mark pointing right, its corners slightly rounded.
-void drawPlay(const Pen& p, double w, double h) {
-  const double r = 1.0;
-  p.move(0, r);
-  p.curve(0, 0, r, 0.6);
-  p.line(w - 1.2, h / 2 - 0.8);
-  p.curve(w, h / 2, w - 1.2, h / 2 + 0.8);
-  p.line(r, h - 0.6);
-  p.curve(0, h, 0, h - r);
-  p.s.close();
-}
+// A play mark pointing right.
+void drawPlay(const Pen& p, double w, double h) { p.polygon({{0, 0}, {w, h / 2}, {0, h}}); }
 
 Draw letter(void (*fn)(const Pen&, double, double)) {
   return [fn](ShapeBuilder& s, double w, double h) { fn(Pen{s, -w / 2, -h / 2}, w, h); };
