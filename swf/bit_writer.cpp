@@ -102,6 +102,12 @@ void BitWriter::patchU32(std::size_t at, std::uint32_t value) {
   }
 }
 
+void BitWriter::erase(std::size_t at, std::size_t count) {
+  align();
+  const auto first = out_.begin() + static_cast<std::ptrdiff_t>(at);
+  out_.erase(first, first + static_cast<std::ptrdiff_t>(count));
+}
+
 Bytes BitWriter::take() {
   align();
   return std::move(out_);

@@ -40,6 +40,8 @@ class BitWriter {
   // Overwrites an already written little-endian field.
   void patchU16(std::size_t at, std::uint16_t value);
   void patchU32(std::size_t at, std::uint32_t value);
+  // Removes already written whole bytes.
+  void erase(std::size_t at, std::size_t count);
 
   [[nodiscard]] std::size_t size() const { return out_.size(); }
   [[nodiscard]] const Bytes& data() const { return out_; }

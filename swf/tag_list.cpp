@@ -42,19 +42,38 @@ void walkTags(BitReader& in, const std::function<void(const TagHeader&, BitReade
   in.expectEnd("the End tag");
 }
 
-void writeTagHeader(BitWriter& out, std::uint16_t code, std::size_t length) {
+namespace {
+
+constexpr std::size_t kLongHeader = 6;
+
+std::uint16_t codeField(std::uint16_t code) {
   if (code > kMaxCode) {
     throw WriteError("tag code " + std::to_string(code) + " does not fit 10 bits");
   }
+  return static_cast<std::uint16_t>(code << 6);
+}
+
+}  // namespace
+
+std::size_t beginTag(BitWriter& out) {
+  const std::size_t at = out.size();
+  out.u16(0);
+  out.u32(0);
+  return at;
+}
+
+void endTag(BitWriter& out, std::size_t headerAt, std::uint16_t code) {
+  out.align();
+  const std::size_t length = out.size() - headerAt - kLongHeader;
   if (length > 0xFFFFFFFFU) {
     throw WriteError("tag body longer than 4 GiB");
   }
-  const auto shifted = static_cast<std::uint16_t>(code << 6);
   if (length < kLongLength) {
-    out.u16(static_cast<std::uint16_t>(shifted | length));
+    out.erase(headerAt + 2, 4);
+    out.patchU16(headerAt, static_cast<std::uint16_t>(codeField(code) | length));
   } else {
-    out.u16(static_cast<std::uint16_t>(shifted | kLongLength));
-    out.u32(static_cast<std::uint32_t>(length));
+    out.patchU16(headerAt, static_cast<std::uint16_t>(codeField(code) | kLongLength));
+    out.patchU32(headerAt + 2, static_cast<std::uint32_t>(length));
   }
 }
 

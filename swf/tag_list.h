@@ -22,7 +22,11 @@ struct TagHeader {
 // missing, or bytes follow End.
 void walkTags(BitReader& in, const std::function<void(const TagHeader&, BitReader&)>& onTag);
 
-// The short header for bodies under 63 bytes, the long one otherwise.
-void writeTagHeader(BitWriter& out, std::uint16_t code, std::size_t length);
+// Writing a body in place: beginTag leaves room for a long header and
+// returns where it starts; endTag fills it in once the body is written,
+// shrinking it to the short form when the body is under 63 bytes (the long
+// form from 63 on).
+std::size_t beginTag(BitWriter& out);
+void endTag(BitWriter& out, std::size_t headerAt, std::uint16_t code);
 
 }  // namespace swf

@@ -63,27 +63,27 @@ void writeBody(BitWriter& out, const TagBody& body) {
              body);
 }
 
+// The body goes straight into the file, its header filled in after.
 void writeTag(BitWriter& out, const Tag& tag, bool insideSprite) {
   const std::uint16_t code = tagCodeOf(tag.body);
-  BitWriter body;
+  const std::size_t headerAt = beginTag(out);
   try {
     if (insideSprite && !allowedInSprite(tag.body)) {
       throw WriteError("not allowed inside a sprite");
     }
-    writeBody(body, tag.body);
+    writeBody(out, tag.body);
   } catch (const WriteError& e) {
     throw WriteError(std::string(tagName(code)) + " (tag " + std::to_string(code) +
                      "): " + e.what());
   }
-  writeTagHeader(out, code, body.size());
-  out.bytes(body.data());
+  endTag(out, headerAt, code);
 }
 
 void writeTags(BitWriter& out, const std::vector<Tag>& tags, bool insideSprite) {
   for (const auto& tag : tags) {
     writeTag(out, tag, insideSprite);
   }
-  writeTagHeader(out, static_cast<std::uint16_t>(TagCode::End), 0);
+  endTag(out, beginTag(out), static_cast<std::uint16_t>(TagCode::End));
 }
 
 }  // namespace
