@@ -1,4 +1,4 @@
-// The maker's logotype, "PLINDOVA" with a bar and a play mark after it:
+// The maker's logotype, "PLINDOVA" with a column of dots and a play mark:
 // ten flat pieces that fly in from the edges in two waves, settle in a
 // row, and grow with the logotype about (162.2, 110.6).
 #include <functional>
@@ -146,7 +146,12 @@ void drawA(const Pen& p, double w, double h) {
   p.polygon({{w / 2, 3.0}, {w / 2 - 0.925, bar - 2.0}, {w / 2 + 0.925, bar - 2.0}});
 }
 
-void drawBar(const Pen& p, double w, double h) { p.s.roundedRect(p.x0, p.y0, w, h, 1.2); }
+// Three dots one above the other: the mark between the name and the play
+// sign.
+void drawDots(const Pen& p, double w, double h) {
+  const double r = w / 2;
+  for (double cy : {r, h / 2, h - r}) p.s.ellipse(p.x0 + r, p.y0 + cy, r, r);
+}
 
 // A play mark pointing right.
 void drawPlay(const Pen& p, double w, double h) { p.polygon({{0, 0}, {w, h / 2}, {0, h}}); }
@@ -176,7 +181,7 @@ std::vector<Piece> pieces() {
       {24, 29, kDark, 8.95, 12.75, late, lateEnd, Pose::at(258.15, -23.45),
        Pose::at(195.65, 182.55), Pose::at(205.2, 203.1), letter(drawA)},
       {22, 26, kDark, 3.1, 16.85, late, lateEnd, Pose::at(355.7, -17.2), Pose::at(203.1, 180.5),
-       Pose::at(214.8, 200.45), letter(drawBar)},
+       Pose::at(214.8, 200.45), letter(drawDots)},
       {20, 23, kDark, 9.7, 12.75, late, lateEnd, Pose::at(366.25, 112.55), Pose::at(210.75, 182.55),
        Pose::at(224.6, 203.1), letter(drawPlay)},
   };
