@@ -92,25 +92,39 @@ using KernMap = std::map<std::pair<char32_t, char32_t>, double>;  // em, before 
 
 // Pair kerning as the face's own layout tables give it (GPOS or kern), read
 // by shaping every pair of our characters with kerning alone switched on.
+// The features we shape with: kerning alone, no ligatures or contextual forms.
+std::vector<hb_feature_t> shapingFeatures() {
+  std::vector<hb_feature_t> features;
+  for (const char* text : {"kern", "-liga", "-clig", "-calt", "-dlig"}) {
+    hb_feature_t feature;
+    hb_feature_from_string(text, -1, &feature);
+    features.push_back(feature);
+  }
+  return features;
+}
+
+void shapeLatin(hb_font_t* font, hb_buffer_t* buffer, const hb_codepoint_t* codes, int count,
+                const std::vector<hb_feature_t>& features) {
+  hb_buffer_clear_contents(buffer);
+  hb_buffer_add_codepoints(buffer, codes, count, 0, count);
+  hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  hb_buffer_set_script(buffer, HB_SCRIPT_LATIN);
+  hb_buffer_set_language(buffer, hb_language_from_string("es", -1));
+  hb_shape(font, buffer, features.data(), static_cast<unsigned>(features.size()));
+}
+
 KernMap readKerning(FT_Face face, const std::vector<GlyphPlan>& glyphs) {
   HbFont hb(face);
   const double upem = face->units_per_EM;
-  hb_feature_t features[5];
-  const char* featureText[5] = {"kern", "-liga", "-clig", "-calt", "-dlig"};
-  for (int i = 0; i < 5; ++i) hb_feature_from_string(featureText[i], -1, &features[i]);
+  const std::vector<hb_feature_t> features = shapingFeatures();
   KernMap kerning;
   hb_buffer_t* buffer = hb_buffer_create();
   for (const GlyphPlan& first : glyphs) {
     const hb_position_t nominal =
         hb_font_get_glyph_h_advance(hb.font, static_cast<hb_codepoint_t>(first.faceIndex));
     for (const GlyphPlan& second : glyphs) {
-      hb_buffer_clear_contents(buffer);
       const hb_codepoint_t pair[2] = {first.code, second.code};
-      hb_buffer_add_codepoints(buffer, pair, 2, 0, 2);
-      hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-      hb_buffer_set_script(buffer, HB_SCRIPT_LATIN);
-      hb_buffer_set_language(buffer, hb_language_from_string("es", -1));
-      hb_shape(hb.font, buffer, features, 5);
+      shapeLatin(hb.font, buffer, pair, 2, features);
       unsigned count = 0;
       const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
       const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);

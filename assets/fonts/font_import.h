@@ -19,6 +19,10 @@ struct AdvanceTarget {
   double advancePx = 0;
 };
 
+// How far, in 1/20480 em, the quadratics that stand for a cubic outline may
+// stray from it.
+inline constexpr double kCurveTolerance = 3;
+
 struct FontRequest {
   std::string facePath;  // an OpenType, TrueType or Type 1 file
   std::uint16_t id = 0;
@@ -33,9 +37,7 @@ struct FontRequest {
   // Widths that must hold: the glyphs of these texts get the smallest width
   // corrections (in the least-squares sense) that make every target exact.
   std::vector<AdvanceTarget> targets;
-  // Cubic outlines are split into quadratics until they stray from the
-  // cubic by no more than this, in 1/20480 em.
-  double curveTolerance = 3;
+  double curveTolerance = kCurveTolerance;
 };
 
 struct ImportedFont {

@@ -66,4 +66,51 @@ double exactLineAdvance(const swf::DefineFont3& font, std::u32string_view text, 
   return penPositions(font, text, sizePx, nullptr).back();
 }
 
+swf::DefineText staticText(std::uint16_t id, const swf::DefineFont3& font, double sizePx,
+                           swf::Rgba color, const std::vector<StaticLine>& lines) {
+  swf::DefineText text;
+  text.version = 1;
+  text.id = id;
+  const double twipsPerUnit = sizePx * 20 / kEmUnits;
+  bool any = false;
+  swf::Rect bounds;
+  for (size_t l = 0; l < lines.size(); ++l) {
+    const StaticLine& line = lines[l];
+    swf::TextRecord record;
+    if (l == 0) {
+      record.fontId = font.id;
+      record.textHeight = static_cast<std::uint16_t>(std::lround(sizePx * 20));
+      record.color = color;
+    }
+    const auto x0 = static_cast<std::int16_t>(std::lround(line.x * 20));
+    const auto y0 = static_cast<std::int16_t>(std::lround(line.baseline * 20));
+    record.xOffset = x0;
+    record.yOffset = y0;
+    record.glyphs = setLine(font, line.text, sizePx);
+    double pen = x0;
+    for (const swf::GlyphEntry& g : record.glyphs) {
+      const swf::Rect& b = font.layout->bounds.at(g.index);
+      if (b.xMax > b.xMin && b.yMax > b.yMin) {
+        const auto x1 = static_cast<swf::Twips>(std::floor(pen + b.xMin * twipsPerUnit));
+        const auto x2 = static_cast<swf::Twips>(std::ceil(pen + b.xMax * twipsPerUnit));
+        const auto y1 = static_cast<swf::Twips>(std::floor(y0 + b.yMin * twipsPerUnit));
+        const auto y2 = static_cast<swf::Twips>(std::ceil(y0 + b.yMax * twipsPerUnit));
+        bounds = any ? swf::Rect{std::min(bounds.xMin, x1), std::max(bounds.xMax, x2),
+                                 std::min(bounds.yMin, y1), std::max(bounds.yMax, y2)}
+                     : swf::Rect{x1, x2, y1, y2};
+        any = true;
+      }
+      pen += g.advance;
+    }
+    text.records.push_back(std::move(record));
+  }
+  text.bounds = bounds;
+  return text;
+}
+
+swf::Tag advancedAntiAliasing(std::uint16_t textId) {
+  return swf::Tag{swf::CsmTextSettings{
+      .textId = textId, .useFlashType = 1, .gridFit = 2, .thickness = 0, .sharpness = 0}};
+}
+
 }  // namespace fonts

@@ -47,6 +47,15 @@ std::vector<char32_t> balloonCodes() {
   return codes;
 }
 
+// Every button label keeps its advance.
+std::vector<fonts::AdvanceTarget> labelTargets() {
+  std::vector<fonts::AdvanceTarget> targets;
+  for (const words::LabelLine& line : words::kLabelLines) {
+    targets.push_back({std::u32string(line.text), line.size, line.advance});
+  }
+  return targets;
+}
+
 fonts::ImportedFont importBankGothic() {
   fonts::FontRequest request{.facePath = fonts::juraLightPath(),
                              .id = ids::kBankGothicFont,
@@ -57,10 +66,9 @@ fonts::ImportedFont importBankGothic() {
                              .leading = 0.0439,
                              .codes = bankGothicCodes(),
                              .upperScale = kBankGothicCapitalScale,
-                             .lowerScale = kBankGothicLowercaseScale};
-  for (const words::LabelLine& line : words::kLabelLines) {
-    request.targets.push_back({std::u32string(line.text), line.size, line.advance});
-  }
+                             .lowerScale = kBankGothicLowercaseScale,
+                             .targets = labelTargets(),
+                             .curveTolerance = fonts::kCurveTolerance};
   return fonts::importFont(request);
 }
 
@@ -72,7 +80,11 @@ fonts::ImportedFont importBalloon() {
                              .ascent = 0.9248,
                              .descent = 0.2363,
                              .leading = 0.1611,
-                             .codes = balloonCodes()};
+                             .codes = balloonCodes(),
+                             .upperScale = 1,
+                             .lowerScale = 1,
+                             .targets = {},
+                             .curveTolerance = fonts::kCurveTolerance};
   // One scale for the whole face, the one that sets the tagline to its width.
   const fonts::ImportedFont natural = fonts::importFont(request);
   const double scale = words::kTaglineAdvance /
