@@ -258,3 +258,81 @@ TEST_F(Timelines, LoopingBackToFrameOneKeepsObjectsPlacedThere) {
 
 }  // namespace
 }  // namespace player
+
+namespace player {
+namespace {
+
+// The title-to-game pattern: the root waits on frame 1 with a button; a
+// click moves it on with nextFrame(); frame 2 drops the button and places a
+// clip that stops itself on frame 1 and that frame 2's script plays on.
+class Title : public MovieClip {
+ public:
+  Ref<SimpleButton> jugar;
+  Ref<MovieClip> tapa;
+  std::vector<std::string> steps;
+  Title() {
+    declare("jugar", jugar);
+    declare("tapa", tapa);
+    addFrameScript(0, &Title::frame1, 1, &Title::frame2);
+  }
+  void empezar(MouseEvent& /*event*/) {
+    nextFrame();
+    steps.push_back("after nextFrame: frame " + std::to_string(currentFrame()));
+  }
+
+ private:
+  void frame1() {
+    stop();
+    jugar->addEventListener(MouseEvent::CLICK, this, &Title::empezar);
+  }
+  void frame2() {
+    steps.push_back(std::string("frame2, lid on ") + std::to_string(tapa->currentFrame()) +
+                    (tapa->isPlaying() ? " playing" : " stopped"));
+    stop();
+    tapa->gotoAndPlay(2);
+  }
+};
+
+class Lid : public MovieClip {
+ public:
+  Lid() { addFrameScript(0, &Lid::frame1); }
+
+ private:
+  void frame1() { stop(); }
+};
+
+TEST(JumpsOutsideATick, ClickPlacesTheNextFrameAndRunsItsScriptsAtOnce) {
+  std::vector<swf::TagBody> defs = {
+      testing::rectangle(1, 0, 0, 40, 40),
+      testing::button(20, 1, 1, 1, 1),
+      testing::sprite(30, {Frame{testing::place(1, 1)}, Frame{}, Frame{}}),
+      testing::bind({{0, "t.Title"}, {30, "t.Lid"}}),
+  };
+  ClassRegistry r;
+  r.add<Title>("t.Title");
+  r.add<Lid>("t.Lid");
+  TestPlayer t(testing::movie(defs, {Frame{testing::place(1, 20, "jugar")},
+                                     Frame{testing::removeAt(1), testing::place(2, 30, "tapa")}}),
+               r);
+  t.ticks(3);
+  auto& root = dynamic_cast<Title&>(t.player->root());
+  auto button = root.jugar;
+  t.player->pointerDown(10, 10);
+  t.player->pointerUp(10, 10);
+  const std::vector<std::string> expected = {"frame2, lid on 1 stopped",
+                                             "after nextFrame: frame 2"};
+  EXPECT_EQ(root.steps, expected);
+  EXPECT_FALSE(button->parent()) << "frame 2 does not hold the button";
+  EXPECT_EQ(root.currentFrame(), 2);
+  EXPECT_FALSE(root.isPlaying());
+  EXPECT_EQ(root.tapa->currentFrame(), 2);
+  t.ticks(1);
+  EXPECT_EQ(root.tapa->currentFrame(), 3);
+  // The button is gone: a tap where it was reaches nothing.
+  t.player->pointerDown(10, 10);
+  t.player->pointerUp(10, 10);
+  EXPECT_EQ(root.steps.size(), 2U);
+}
+
+}  // namespace
+}  // namespace player
