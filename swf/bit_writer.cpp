@@ -25,9 +25,10 @@ void BitWriter::ub(std::uint32_t value, unsigned bits) {
     if (bitPos_ == 0) {
       out_.push_back(0);
     }
-    const unsigned room = 8 - bitPos_;
+    const unsigned room = 8U - (bitPos_ % 8U);
     const unsigned take = bits < room ? bits : room;
-    const auto chunk = static_cast<std::uint8_t>((value >> (bits - take)) & ((1U << take) - 1U));
+    const auto mask = (std::uint64_t{1} << take) - 1U;
+    const auto chunk = static_cast<std::uint8_t>((value >> (bits - take)) & mask);
     out_.back() = static_cast<std::uint8_t>(out_.back() | (chunk << (room - take)));
     bits -= take;
     bitPos_ = (bitPos_ + take) % 8;

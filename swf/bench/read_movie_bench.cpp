@@ -29,7 +29,7 @@ swf::Bytes loadMovie(const std::string& path) {
 
 void readWhole(benchmark::State& state, const swf::Bytes* file) {
   std::size_t tags = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     const swf::Movie movie = swf::readMovie(*file);
     tags = movie.tags.size();
     benchmark::DoNotOptimize(tags);
@@ -41,7 +41,7 @@ void readWhole(benchmark::State& state, const swf::Bytes* file) {
 
 void writeWhole(benchmark::State& state, const swf::Movie* movie) {
   std::size_t size = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     const swf::Bytes bytes = swf::writeMovie(*movie);
     size = bytes.size();
     benchmark::DoNotOptimize(size);

@@ -36,7 +36,7 @@ DumpRun runDump(const std::string& arguments) {
 }
 
 std::string writeTemp(const std::string& name, const Bytes& bytes) {
-  const std::string path = ::testing::TempDir() + name;
+  std::string path = ::testing::TempDir() + name;
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
