@@ -1,0 +1,41 @@
+#include "app/headless.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/driver_session.h"
+#include "app/movie_file.h"
+#include "player/class_registry.h"
+#include "player/math_random.h"
+#include "vortamel_fla/register_classes.h"
+
+namespace app {
+
+int runHeadless(const Options& options) {
+  if (options.seed) player::Math::seed(*options.seed);
+
+  MovieFile movie;
+  try {
+    movie = loadMovieFile(options.moviePath);
+  } catch (const MovieFileError& error) {
+    std::cerr << "vortamel: " << error.what() << "\n";
+    return kExitFailed;
+  }
+
+  std::ifstream file;
+  const bool fromStdin = options.scriptPath.empty() || options.scriptPath == "-";
+  if (!fromStdin) {
+    file.open(options.scriptPath);
+    if (!file) {
+      std::cerr << "vortamel: cannot read the script " << options.scriptPath << "\n";
+      return kExitFailed;
+    }
+  }
+
+  player::ClassRegistry classes;
+  vortamel_fla::registerClasses(classes);
+  DriverSession session(std::move(movie.movie), movie.length, classes, std::cerr);
+  return session.run(fromStdin ? std::cin : file, std::cout);
+}
+
+}  // namespace app

@@ -1,0 +1,350 @@
+#include "vortamel_fla/main_timeline.h"
+
+#include <cmath>
+#include <string>
+
+#include "vortamel_fla/key_parts.h"
+#include "vortamel_fla/screen_places.h"
+
+namespace vortamel_fla {
+
+using player::MovieClip;
+using player::Number;
+
+namespace {
+
+// The three cutting controls, parked above the stage.
+void parkCuttingControls(MainTimeline& main) {
+  moveXThenY(*main.boton_recortar, kRecortarParked);
+  moveXThenY(*main.boton_der, kDerParked);
+  moveXThenY(*main.boton_izq, kIzqParked);
+}
+
+// The key under the cutter at the selected segment, if one is selected.
+void keyToSelectedSegment(MainTimeline& main) {
+  for (int segment = 1; segment <= 5; ++segment) {
+    if (main.posicion == segment) moveYThenX(*main.llave, kKeyUnderCutter[segment - 1]);
+  }
+}
+
+// Entry `index` of the order, as the language reads an array: a place that
+// holds no entry is the error of a property read on undefined.
+const LevelEntry& entryAt(const player::Array<LevelEntry>& order, Number index) {
+  if (!(index >= 0) || index != std::floor(index) || index >= order.length()) {
+    throw player::ScriptError("TypeError: Error #1010: A term is undefined and has no properties.");
+  }
+  return order[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+MainTimeline::MainTimeline() {
+  declare("cierre4", cierre4);
+  declare("cierre5", cierre5);
+  declare("boton_abrir", boton_abrir);
+  declare("caja_abiertos", caja_abiertos);
+  declare("llave", llave);
+  declare("caja_usadas", caja_usadas);
+  declare("boton_reiniciar", boton_reiniciar);
+  declare("tapa", tapa);
+  declare("boton_limar", boton_limar);
+  declare("boton_der", boton_der);
+  declare("boton_recortar", boton_recortar);
+  declare("boton_otra", boton_otra);
+  declare("cortadora", cortadora);
+  declare("boton_izq", boton_izq);
+  declare("empezarjuego", empezarjuego);
+  declare("letrero", letrero);
+  declare("cierre1", cierre1);
+  declare("cierre2", cierre2);
+  declare("caja_intentos", caja_intentos);
+  declare("cierre3", cierre3);
+  declare("abiertos", abiertos);
+  declare("abiertostext", abiertostext);
+  declare("intentos", intentos);
+  declare("intentostext", intentostext);
+  declare("usadas", usadas);
+  declare("usadastext", usadastext);
+  // matriz and shuffleArr are read by this class alone, never by name.
+  declare("filas", filas);
+  declareMethod("mezclador", &MainTimeline::mezclador);
+  declare("clave1", clave1);
+  declare("clave2", clave2);
+  declare("clave3", clave3);
+  declare("clave4", clave4);
+  declare("clave5", clave5);
+  declareMethod("crearnivel", &MainTimeline::crearnivel);
+  declare("boxName", boxName);
+  declare("posicion", posicion);
+  declare("controlapertura", controlapertura);
+  addFrameScript(0, &MainTimeline::frame1, 137, &MainTimeline::frame138, 299,
+                 &MainTimeline::frame300, 300, &MainTimeline::frame301);
+}
+
+// ---- Start-up -------------------------------------------------------------------
+
+void MainTimeline::frame1() {
+  stop();
+  addEventListener(player::Event::ENTER_FRAME, this, &MainTimeline::loading);
+}
+
+// Waits on the loading frame until the whole movie is in.
+void MainTimeline::loading(player::Event& /*event*/) {
+  // 1.
+  const Number bytesLoaded = stage()->loaderInfo()->bytesLoaded();
+  const Number bytesTotal = stage()->loaderInfo()->bytesTotal();
+  // 2. (3. otherwise: wait for the next frame event)
+  if (bytesLoaded >= bytesTotal) {
+    removeEventListener(player::Event::ENTER_FRAME, this, &MainTimeline::loading);
+    play();
+  }
+}
+
+void MainTimeline::frame138() {}
+
+// The title screen waits for JUGAR.
+void MainTimeline::frame300() {
+  stop();
+  empezarjuego->addEventListener(player::MouseEvent::CLICK, this, &MainTimeline::empezadorjuego);
+}
+
+void MainTimeline::empezadorjuego(player::MouseEvent& /*event*/) { nextFrame(); }
+
+// ---- The game screen's set-up ------------------------------------------------------
+
+void MainTimeline::frame301() {
+  // 1.
+  stop();
+  // 2.
+  moveYThenX(*llave, kKeyAtRest);
+  // 3.
+  abiertos = 0;
+  abiertostext = 0;
+  caja_abiertos->setText(abiertostext.toString());
+  // 4.
+  intentos = 0;
+  intentostext = 0;
+  caja_intentos->setText(intentostext.toString());
+  // 5.
+  usadas = 1;
+  usadastext = 1;
+  caja_usadas->setText(usadastext.toString());
+  // 6.
+  matriz = player::makeRef<player::Array<player::Value>>(5);
+  for (int n = 0; n < 5; ++n) (*matriz)[n] = n;
+  // 7.
+  filas = matriz->length();
+  // 8.
+  shuffleArr = player::makeRef<player::Array<LevelEntry>>();
+  // 9.
+  mezclador();
+  // 10.
+  crearnivel();
+  // 11.
+  boton_limar->addEventListener(player::MouseEvent::CLICK, this, &MainTimeline::menulimar);
+  // 12.
+  boxName = "llave";
+  // 13.
+  boton_recortar->addEventListener(player::MouseEvent::MOUSE_UP, this,
+                                   &MainTimeline::pararrecortador);
+  // 14.
+  posicion = 0;
+  // 15.
+  boton_der->addEventListener(player::MouseEvent::CLICK, this, &MainTimeline::moverderecha);
+  // 16.
+  boton_izq->addEventListener(player::MouseEvent::CLICK, this, &MainTimeline::moverizquierda);
+  // 17.
+  boton_otra->addEventListener(player::MouseEvent::CLICK, this, &MainTimeline::otrallave);
+  // 18.
+  controlapertura = 0;
+  // 19.
+  boton_abrir->addEventListener(player::MouseEvent::CLICK, this, &MainTimeline::abriendo);
+  // 20.
+  boton_reiniciar->addEventListener(player::MouseEvent::CLICK, this, &MainTimeline::reiniciador);
+}
+
+// ---- Level order and lock ------------------------------------------------------------
+
+// Draws the order of the five locks: a random key each, then sorted by key
+// (equal keys keep their level order).
+void MainTimeline::mezclador() {
+  for (std::uint32_t i = 0; i < filas; ++i) {
+    // 1.1.
+    const auto key = static_cast<std::int32_t>(player::Math::random() * filas);
+    // 1.2.
+    shuffleArr->set(i, LevelEntry{i, key});
+  }
+  // 2.
+  shuffleArr->sortOn(&LevelEntry::key, player::ArrayOptions::NUMERIC);
+}
+
+// Builds the lock of entry `abiertos` of the order and lets the lid show it.
+void MainTimeline::crearnivel() {
+  // 1.
+  for (std::uint32_t level = 0; level < kLevelCount; ++level) {
+    if (entryAt(*shuffleArr, abiertos).id == level) {
+      const auto& code = kLevelCodes[level];
+      clave1 = code[0];
+      clave2 = code[1];
+      clave3 = code[2];
+      clave4 = code[3];
+      clave5 = code[4];
+    }
+  }
+  // 2.
+  const player::Ref<MovieClip> pins[] = {cierre1, cierre2, cierre3, cierre4, cierre5};
+  for (int pin = 0; pin < 5; ++pin) pins[pin]->setX(kPinX[pin]);
+  // 3.
+  const Number codes[] = {clave1, clave2, clave3, clave4, clave5};
+  for (int pin = 0; pin < 5; ++pin) {
+    for (int code = 1; code <= 5; ++code) {
+      if (codes[pin] == code) pins[pin]->setY(kPinTipY[code - 1]);
+    }
+  }
+  // 4.
+  tapa->gotoAndPlay(2);
+}
+
+// ---- Key shaping ---------------------------------------------------------------------
+
+// LIMAR: the key into the cutting machine, the cutting controls up. The
+// opening flag is left alone, so a lock just opened still hands over to the
+// next one at the lid's last frame.
+void MainTimeline::menulimar(player::MouseEvent& /*event*/) {
+  // 1.
+  moveXThenY(*boton_limar, kLimarParked);
+  // 2.
+  moveYThenX(*llave, kKeyInCutter);
+  // 3.
+  bowOf(*llave)->gotoAndStop(kBowBrass);
+  // 4.
+  moveXThenY(*boton_recortar, kRecortarShown);
+  // 5.
+  moveXThenY(*boton_der, kDerShown);
+  // 6.
+  moveXThenY(*boton_izq, kIzqShown);
+}
+
+// A release on RECORTAR stops the cutter, if a segment is selected.
+void MainTimeline::pararrecortador(player::MouseEvent& /*event*/) {
+  // 1.
+  if (posicion > 0) cortadora->gotoAndStop(1);
+}
+
+// ">>>": the next segment toward the tip.
+void MainTimeline::moverderecha(player::MouseEvent& /*event*/) {
+  // 1.
+  if (posicion < 5) posicion = posicion + 1;
+  // 2.
+  keyToSelectedSegment(*this);
+}
+
+// "<<<": the next segment toward the bow; never back to none.
+void MainTimeline::moverizquierda(player::MouseEvent& /*event*/) {
+  // 1.
+  if (posicion > 1) posicion = posicion - 1;
+  // 2.
+  keyToSelectedSegment(*this);
+}
+
+// ---- Another key and restart ---------------------------------------------------------
+
+// OTRA LLAVE: a fresh key at rest, one more key used. The opening flag is
+// left alone, so a lock just opened still hands over to the next one.
+void MainTimeline::otrallave(player::MouseEvent& /*event*/) {
+  // 1.
+  bowOf(*llave)->gotoAndStop(kBowBrass);
+  // 2.
+  posicion = 0;
+  // 3.
+  moveXThenY(*boton_limar, kLimarInRow);
+  // 4.
+  parkCuttingControls(*this);
+  // 5.
+  moveYThenX(*llave, kKeyAtRest);
+  // 6.
+  uncutAllSegments(*llave);
+  // 7.
+  usadas = usadas + 1;
+  caja_usadas->setText(player::toString(usadas));
+}
+
+// REINICIAR: a new game on the same screen, from any state.
+void MainTimeline::reiniciador(player::MouseEvent& /*event*/) {
+  // 1.
+  posicion = intentos = controlapertura = 0;
+  // 2.
+  letrero->setX(kSignAwayX);
+  // 3.
+  caja_intentos->setText(player::toString(intentos));
+  // 4.
+  usadas = 1;
+  caja_usadas->setText(player::toString(usadas));
+  // 5.
+  abiertos = 0;
+  caja_abiertos->setText(player::toString(abiertos));
+  // 6.
+  tapa->gotoAndPlay(2);
+  // 7.
+  letrero->gotoAndStop(1);
+  // 8.
+  moveXThenY(*boton_limar, kLimarInRow);
+  parkCuttingControls(*this);
+  // 9.
+  moveYThenX(*llave, kKeyAtRest);
+  // 10.
+  bowOf(*llave)->gotoAndStop(kBowBrass);
+  // 11.
+  uncutAllSegments(*llave);
+  // 12.
+  mezclador();
+  // 13.
+  crearnivel();
+}
+
+// ---- Opening test --------------------------------------------------------------------
+
+// ABRIR: the key into the lock, one more attempt, and the test; a fit counts
+// the lock and either ends the game or lets the lid hand over to the next.
+void MainTimeline::abriendo(player::MouseEvent& /*event*/) {
+  // 1.
+  posicion = 0;
+  // 2.
+  moveXThenY(*boton_limar, kLimarInRow);
+  // 3.
+  parkCuttingControls(*this);
+  // 4.
+  moveYThenX(*llave, kKeyInLock);
+  // 5.
+  intentos = intentos + 1;
+  caja_intentos->setText(player::toString(intentos));
+  // 6. Segment N meets pin 6 - N; no try fits while an opening is under way.
+  const bool fits = controlapertura == 0 && segmentOf(*llave, 1)->currentFrame() == clave5 &&
+                    segmentOf(*llave, 2)->currentFrame() == clave4 &&
+                    segmentOf(*llave, 3)->currentFrame() == clave3 &&
+                    segmentOf(*llave, 4)->currentFrame() == clave2 &&
+                    segmentOf(*llave, 5)->currentFrame() == clave1;
+  // 7.
+  if (!fits) {
+    bowOf(*llave)->gotoAndStop(kBowRed);
+    return;
+  }
+  // 8.
+  abiertos = abiertos + 1;
+  bowOf(*llave)->gotoAndStop(kBowGreen);
+  caja_abiertos->setText(player::toString(abiertos));
+  // 8.1. The fifth lock ends the game: the sign with its verdict.
+  if (abiertos == 5) {
+    moveXThenY(*letrero, kSignShown);
+    if (intentos > 5) letrero->gotoAndStop(2);
+    if (usadas > 5) letrero->gotoAndStop(3);
+    if (usadas > 5 && intentos > 5) letrero->gotoAndStop(4);
+  }
+  // 8.2.
+  if (abiertos < 5) {
+    tapa->gotoAndPlay(2);
+    controlapertura = 1;
+  }
+}
+
+}  // namespace vortamel_fla
