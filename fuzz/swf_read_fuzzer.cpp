@@ -9,9 +9,14 @@
 #include "swf/writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> file(data, size);
+  try {
+    swf::listTags(file);  // the dump tool's walk over the same bytes
+  } catch (const swf::ParseError&) {
+  }
   swf::Movie movie;
   try {
-    movie = swf::readMovie(std::span<const std::uint8_t>(data, size));
+    movie = swf::readMovie(file);
   } catch (const swf::ParseError&) {
     return 0;
   }
