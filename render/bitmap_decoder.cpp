@@ -1,0 +1,198 @@
+#include "render/bitmap_decoder.h"
+
+#include <jpeglib.h>
+#include <zlib.h>
+
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace render {
+namespace {
+
+// Pictures larger than this are refused rather than allocated.
+constexpr std::size_t kMaxSide = 16384;
+constexpr std::size_t kMaxPixels = std::size_t{64} << 20;
+
+struct JpegErrors {
+  jpeg_error_mgr manager{};
+  std::jmp_buf jump{};
+  char message[JMSG_LENGTH_MAX] = {};
+};
+
+void onJpegError(j_common_ptr info) {
+  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+  (*info->err->format_message)(info, errors->message);
+  std::longjmp(errors->jump, 1);
+}
+
+void ignoreJpegWarning(j_common_ptr /*info*/, int /*level*/) {}
+
+bool checkedSize(std::size_t width, std::size_t height) {
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+         width * height <= kMaxPixels;
+}
+
+Surface newSurface(int width, int height) {
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    throw BitmapError("cannot allocate a " + std::to_string(width) + "x" + std::to_string(height) +
+                      " picture");
+  }
+  return surface;
+}
+
+// Decodes into `surface`'s pixels, which the caller has sized from the
+// header read here. Only plain C data lives in this frame across setjmp.
+bool decodeJpegInto(std::span<const std::uint8_t> data, JpegErrors& errors,
+                    jpeg_decompress_struct& info, Surface& surface) {
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = onJpegError;
+  errors.manager.emit_message = ignoreJpegWarning;
+  if (setjmp(errors.jump) != 0) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+  jpeg_read_header(&info, TRUE);
+  // Cairo's ARGB32 is a native-endian word: B, G, R, A in memory here.
+  info.out_color_space = JCS_EXT_BGRA;
+  jpeg_start_decompress(&info);
+  if (!checkedSize(info.output_width, info.output_height)) {
+    std::snprintf(errors.message, sizeof errors.message, "picture of %ux%u is too large",
+                  info.output_width, info.output_height);
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(info.output_width),
+                                           static_cast<int>(info.output_height)));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    std::snprintf(errors.message, sizeof errors.message, "cannot allocate the picture");
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  cairo_surface_flush(surface.get());
+  unsigned char* pixels = cairo_image_surface_get_data(surface.get());
+  int stride = cairo_image_surface_get_stride(surface.get());
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = pixels + static_cast<std::ptrdiff_t>(info.output_scanline) * stride;
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+static_assert(std::endian::native == std::endian::little,
+              "the JPEG output layout assumes a little-endian machine");
+
+Surface decodeJpeg(std::span<const std::uint8_t> data) {
+  // Old tools put an extra end-of-image and start-of-image marker first.
+  static constexpr std::uint8_t kErroneousHeader[] = {0xFF, 0xD9, 0xFF, 0xD8};
+  if (data.size() >= 4 && std::memcmp(data.data(), kErroneousHeader, 4) == 0) {
+    data = data.subspan(4);
+  }
+  JpegErrors errors;
+  jpeg_decompress_struct info{};
+  Surface surface;
+  if (!decodeJpegInto(data, errors, info, surface)) {
+    throw BitmapError(std::string("bad JPEG data: ") + errors.message);
+  }
+  cairo_surface_mark_dirty(surface.get());
+  return surface;
+}
+
+struct PngReader {
+  std::span<const std::uint8_t> data;
+  std::size_t at = 0;
+};
+
+cairo_status_t readPngChunk(void* closure, unsigned char* out, unsigned int length) {
+  auto* reader = static_cast<PngReader*>(closure);
+  if (reader->data.size() - reader->at < length) {
+    return CAIRO_STATUS_READ_ERROR;
+  }
+  std::memcpy(out, reader->data.data() + reader->at, length);
+  reader->at += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+Surface decodePng(std::span<const std::uint8_t> data) {
+  PngReader reader{data};
+  Surface png(cairo_image_surface_create_from_png_stream(readPngChunk, &reader));
+  if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS) {
+    throw BitmapError("bad PNG data");
+  }
+  // Always hand back ARGB32, whatever format the PNG came in.
+  int width = cairo_image_surface_get_width(png.get());
+  int height = cairo_image_surface_get_height(png.get());
+  Surface surface = newSurface(width, height);
+  cairo_t* cr = cairo_create(surface.get());
+  cairo_set_source_surface(cr, png.get(), 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return surface;
+}
+
+// Multiplies the plane into the opaque pixels, premultiplying them.
+void applyAlpha(cairo_surface_t* surface, std::span<const std::uint8_t> packed) {
+  int width = cairo_image_surface_get_width(surface);
+  int height = cairo_image_surface_get_height(surface);
+  std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  std::vector<std::uint8_t> alpha(count);
+
+  z_stream zs{};
+  if (inflateInit(&zs) != Z_OK) {
+    throw BitmapError("cannot start inflating the alpha plane");
+  }
+  zs.next_in = const_cast<Bytef*>(packed.data());
+  zs.avail_in = static_cast<uInt>(packed.size());
+  zs.next_out = alpha.data();
+  zs.avail_out = static_cast<uInt>(count);
+  int status = inflate(&zs, Z_FINISH);
+  std::size_t got = count - zs.avail_out;
+  inflateEnd(&zs);
+  // A plane with bytes to spare is fine; one short of the picture is not.
+  if ((status != Z_STREAM_END && status != Z_BUF_ERROR && status != Z_OK) || got != count) {
+    throw BitmapError("alpha plane inflates to " + std::to_string(got) + " bytes, expected " +
+                      std::to_string(count));
+  }
+
+  cairo_surface_flush(surface);
+  unsigned char* pixels = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
+    const std::uint8_t* a = alpha.data() + static_cast<std::size_t>(y) * width;
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t p = row[x];
+      std::uint32_t k = a[x];
+      auto scaled = [k](std::uint32_t c) { return (c * k + 127) / 255; };
+      row[x] = k << 24 | scaled((p >> 16) & 0xff) << 16 | scaled((p >> 8) & 0xff) << 8 |
+               scaled(p & 0xff);
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+}
+
+}  // namespace
+
+Surface decodeBitmap(const swf::DefineBitsJpeg3& bitmap) {
+  std::span<const std::uint8_t> data(bitmap.jpegData);
+  static constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  bool isPng = data.size() >= 8 && std::memcmp(data.data(), kPngSignature, 8) == 0;
+  Surface surface = isPng ? decodePng(data) : decodeJpeg(data);
+  // A PNG brings its own alpha; the tag's plane goes with JPEG data only.
+  if (!isPng && !bitmap.alphaData.empty()) {
+    applyAlpha(surface.get(), bitmap.alphaData);
+  }
+  return surface;
+}
+
+}  // namespace render

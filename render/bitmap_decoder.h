@@ -1,0 +1,29 @@
+// Turning a DefineBitsJPEG3 picture into a Cairo image: the JPEG (or the PNG
+// that the tag may hold instead) and the zlib-packed alpha plane.
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "swf/types.h"
+
+namespace render {
+
+class BitmapError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+// Decodes the picture into a premultiplied ARGB32 surface. Throws
+// BitmapError on a picture it cannot read, or an alpha plane that does not
+// inflate to one byte a pixel.
+Surface decodeBitmap(const swf::DefineBitsJpeg3& bitmap);
+
+}  // namespace render

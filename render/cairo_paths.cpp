@@ -1,0 +1,60 @@
+#include "render/cairo_paths.h"
+
+#include <cmath>
+
+namespace render {
+
+void appendContours(cairo_t* cr, const std::vector<player::Contour>& contours, bool closeClosed) {
+  for (const player::Contour& c : contours) {
+    cairo_move_to(cr, c.start.x, c.start.y);
+    player::PathPoint at = c.start;
+    for (const player::PathSegment& s : c.segments) {
+      if (s.curved) {
+        // The quadratic curve as the cubic that traces it.
+        constexpr double k = 2.0 / 3.0;
+        cairo_curve_to(cr, at.x + k * (s.control.x - at.x), at.y + k * (s.control.y - at.y),
+                       s.to.x + k * (s.control.x - s.to.x), s.to.y + k * (s.control.y - s.to.y),
+                       s.to.x, s.to.y);
+      } else {
+        cairo_line_to(cr, s.to.x, s.to.y);
+      }
+      at = s.to;
+    }
+    if (c.closed && closeClosed) {
+      cairo_close_path(cr);
+    }
+  }
+}
+
+cairo_matrix_t toCairo(const player::Affine& m) {
+  cairo_matrix_t out;
+  cairo_matrix_init(&out, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  return out;
+}
+
+bool isDrawable(const cairo_matrix_t& m) {
+  double det = m.xx * m.yy - m.xy * m.yx;
+  return std::isfinite(m.xx) && std::isfinite(m.yx) && std::isfinite(m.xy) && std::isfinite(m.yy) &&
+         std::isfinite(m.x0) && std::isfinite(m.y0) && std::isfinite(det) && std::abs(det) > 1e-12;
+}
+
+std::optional<cairo_matrix_t> patternToPixels(const swf::Matrix& m) {
+  double sx = 1, sy = 1, r0 = 0, r1 = 0;
+  if (m.scale) {
+    sx = m.scale->first.value();
+    sy = m.scale->second.value();
+  }
+  if (m.rotate) {
+    r0 = m.rotate->first.value();
+    r1 = m.rotate->second.value();
+  }
+  cairo_matrix_t out;
+  cairo_matrix_init(&out, sx / 20.0, r0 / 20.0, r1 / 20.0, sy / 20.0, m.translateX / 20.0,
+                    m.translateY / 20.0);
+  if (!isDrawable(out)) {
+    return std::nullopt;
+  }
+  return out;
+}
+
+}  // namespace render

@@ -1,0 +1,152 @@
+#include "render/fill_source.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/cairo_paths.h"
+#include "render/color_transform.h"
+
+namespace render {
+namespace {
+
+// The gradient square spans -16384..16384 twips along x (and the radius of
+// the radial fills).
+constexpr double kGradientHalf = 16384.0;
+
+Pattern solid(const Color& c) { return Pattern(cairo_pattern_create_rgba(c.r, c.g, c.b, c.a)); }
+
+double toLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double fromLinear(double c) {
+  return c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+}
+
+void addStop(cairo_pattern_t* p, double offset, const Color& c) {
+  cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, c.a);
+}
+
+void addStops(cairo_pattern_t* p, const swf::Gradient& g, const player::ColorXf& xf) {
+  bool linearRgb = g.interpolationMode == 1;
+  for (std::size_t i = 0; i < g.records.size(); ++i) {
+    const auto& rec = g.records[i];
+    Color c = transformColor(rec.color, xf);
+    if (linearRgb && i > 0) {
+      // Cairo blends in sRGB; blending in linear light is approximated by
+      // stops in between.
+      const auto& prev = g.records[i - 1];
+      Color from = transformColor(prev.color, xf);
+      constexpr int kSteps = 8;
+      for (int s = 1; s < kSteps; ++s) {
+        double t = static_cast<double>(s) / kSteps;
+        auto mixLinear = [t](double a, double b) {
+          return fromLinear(toLinear(a) + (toLinear(b) - toLinear(a)) * t);
+        };
+        Color mid{mixLinear(from.r, c.r), mixLinear(from.g, c.g), mixLinear(from.b, c.b),
+                  from.a + (c.a - from.a) * t};
+        addStop(p, (prev.ratio + (rec.ratio - prev.ratio) * t) / 255.0, mid);
+      }
+    }
+    addStop(p, rec.ratio / 255.0, c);
+  }
+}
+
+cairo_extend_t spreadOf(std::uint8_t mode) {
+  switch (mode) {
+    case 1:
+      return CAIRO_EXTEND_REFLECT;
+    case 2:
+      return CAIRO_EXTEND_REPEAT;
+    default:
+      return CAIRO_EXTEND_PAD;
+  }
+}
+
+// Pattern space to user space is `toPixels`; Cairo wants the inverse.
+void placePattern(cairo_pattern_t* p, cairo_matrix_t toPixels) {
+  cairo_matrix_invert(&toPixels);
+  cairo_pattern_set_matrix(p, &toPixels);
+}
+
+std::optional<FillSource> gradientSource(const swf::FillStyle& fill, const player::ColorXf& xf) {
+  const auto& records = fill.gradient.records;
+  if (records.empty()) {
+    return std::nullopt;
+  }
+  auto toPixels = patternToPixels(fill.matrix);
+  // A gradient squeezed to nothing shows its last colour.
+  if (!toPixels) {
+    return FillSource{solid(transformColor(records.back().color, xf))};
+  }
+
+  Pattern p;
+  if (fill.type == swf::FillType::LinearGradient) {
+    p.reset(cairo_pattern_create_linear(-kGradientHalf, 0, kGradientHalf, 0));
+  } else {
+    double focal = 0;
+    if (fill.type == swf::FillType::FocalRadialGradient && fill.gradient.focalPoint) {
+      focal = std::clamp(fill.gradient.focalPoint->value(), -0.999, 0.999) * kGradientHalf;
+    }
+    p.reset(cairo_pattern_create_radial(focal, 0, 0, 0, 0, kGradientHalf));
+  }
+  addStops(p.get(), fill.gradient, xf);
+  cairo_pattern_set_extend(p.get(), spreadOf(fill.gradient.spreadMode));
+  placePattern(p.get(), *toPixels);
+  return FillSource{std::move(p)};
+}
+
+std::optional<FillSource> bitmapSource(const DrawContext& ctx, const swf::FillStyle& fill,
+                                       const player::ColorXf& xf) {
+  if (ctx.bitmaps == nullptr || ctx.cache == nullptr) {
+    return std::nullopt;
+  }
+  const swf::DefineBitsJpeg3* bitmap = ctx.bitmaps->bitmap(fill.bitmapId);
+  if (bitmap == nullptr) {
+    return std::nullopt;
+  }
+  auto toPixels = patternToPixels(fill.matrix);
+  if (!toPixels) {
+    return std::nullopt;
+  }
+
+  bool alphaOnly = onlyScalesAlpha(xf);
+  cairo_surface_t* picture =
+      alphaOnly ? ctx.cache->picture(*bitmap) : ctx.cache->tinted(*bitmap, xf);
+  if (picture == nullptr) {
+    return std::nullopt;
+  }
+
+  Pattern p(cairo_pattern_create_for_surface(picture));
+  bool repeating = fill.type == swf::FillType::RepeatingBitmap ||
+                   fill.type == swf::FillType::NonSmoothedRepeatingBitmap;
+  bool smoothed =
+      fill.type == swf::FillType::RepeatingBitmap || fill.type == swf::FillType::ClippedBitmap;
+  // A clipped picture goes on with its edge pixels beyond its rectangle.
+  cairo_pattern_set_extend(p.get(), repeating ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(p.get(), smoothed ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+  placePattern(p.get(), *toPixels);
+  return FillSource{std::move(p), alphaOnly ? xf.aMul : 1.0};
+}
+
+}  // namespace
+
+std::optional<FillSource> fillSource(const DrawContext& ctx, const swf::FillStyle& fill,
+                                     const player::ColorXf& xf) {
+  if (ctx.outlinesOnly) {
+    return FillSource{solid({0, 0, 0, 1})};
+  }
+  switch (fill.type) {
+    case swf::FillType::Solid:
+      return FillSource{solid(transformColor(fill.color, xf))};
+    case swf::FillType::LinearGradient:
+    case swf::FillType::RadialGradient:
+    case swf::FillType::FocalRadialGradient:
+      return gradientSource(fill, xf);
+    case swf::FillType::RepeatingBitmap:
+    case swf::FillType::ClippedBitmap:
+    case swf::FillType::NonSmoothedRepeatingBitmap:
+    case swf::FillType::NonSmoothedClippedBitmap:
+      return bitmapSource(ctx, fill, xf);
+  }
+  return std::nullopt;
+}
+
+}  // namespace render

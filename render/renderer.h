@@ -1,0 +1,23 @@
+// Drawing the player's draw list with Cairo, at any scale: vectors, glyphs
+// and masks are rasterized at the output's own pixel size.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "player/draw_list.h"
+
+namespace render {
+
+// Draws the stage (its background, then every command, clipped to the
+// stage) into `cr`, one stage pixel to `scale` units of the context's
+// current user space. The context's state is left as it was found.
+void draw(const player::DrawList& list, cairo_t* cr, double scale);
+
+// Writes the stage as a PNG of round(stageWidth * scale) by
+// round(stageHeight * scale) pixels. Throws std::runtime_error when the
+// image cannot be made or written.
+void writePng(const player::DrawList& list, double scale, const std::string& path);
+
+}  // namespace render

@@ -1,0 +1,16 @@
+// Drawing one shape: its layers, each with its fills and then its strokes.
+#pragma once
+
+#include "player/draw_list.h"
+#include "player/shape_paths.h"
+#include "render/draw_context.h"
+
+namespace render {
+
+// Draws the paths in the current user space (the shape's local pixels).
+void drawShapePaths(const DrawContext& ctx, const player::ShapePaths& paths,
+                    const player::ColorXf& xf);
+
+void drawShape(const DrawContext& ctx, const player::ShapeDraw& shape);
+
+}  // namespace render

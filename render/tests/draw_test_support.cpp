@@ -1,0 +1,178 @@
+#include "render/tests/draw_test_support.h"
+
+#include <jpeglib.h>
+#include <zlib.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "render/renderer.h"
+
+namespace render::testing {
+
+swf::Twips tw(double px) { return static_cast<swf::Twips>(std::lround(px * 20)); }
+
+swf::FillStyle solidFill(swf::Rgba c) {
+  swf::FillStyle f;
+  f.type = swf::FillType::Solid;
+  f.color = c;
+  return f;
+}
+
+swf::Matrix fillMatrix(double sx, double sy, double txPx, double tyPx) {
+  swf::Matrix m;
+  m.scale = std::pair{swf::Fixed16{static_cast<std::int32_t>(std::lround(sx * 65536))},
+                      swf::Fixed16{static_cast<std::int32_t>(std::lround(sy * 65536))}};
+  m.translateX = tw(txPx);
+  m.translateY = tw(tyPx);
+  return m;
+}
+
+namespace {
+
+swf::StyleChange moveTo(double x, double y) {
+  swf::StyleChange c;
+  c.moveTo = std::pair{tw(x), tw(y)};
+  return c;
+}
+
+}  // namespace
+
+swf::DefineShape rectShape(double x, double y, double w, double h, const swf::FillStyle& fill) {
+  swf::DefineShape s;
+  s.version = 3;
+  s.id = 1;
+  s.bounds = {tw(x), tw(x + w), tw(y), tw(y + h)};
+  s.shape.fills = {fill};
+  auto start = moveTo(x, y);
+  start.fillStyle1 = 1;
+  s.shape.records = {start, swf::StraightEdge{tw(w), 0}, swf::StraightEdge{0, tw(h)},
+                     swf::StraightEdge{-tw(w), 0}, swf::StraightEdge{0, -tw(h)}};
+  return s;
+}
+
+swf::DefineShape outlineShape(std::vector<std::pair<double, double>> points,
+                              const swf::LineStyle& line, bool close) {
+  swf::DefineShape s;
+  s.version = 4;
+  s.id = 2;
+  s.shape.lines = {line};
+  auto start = moveTo(points.front().first, points.front().second);
+  start.lineStyle = 1;
+  s.shape.records = {start};
+  if (close) {
+    points.push_back(points.front());
+  }
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    s.shape.records.emplace_back(
+        swf::StraightEdge{tw(points[i].first) - tw(points[i - 1].first),
+                          tw(points[i].second) - tw(points[i - 1].second)});
+  }
+  return s;
+}
+
+player::ShapeDraw place(const swf::DefineShape& shape, player::Affine m, player::ColorXf xf) {
+  return {&shape, m, xf};
+}
+
+swf::Bytes encodeJpeg(const Picture& p, int quality) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = static_cast<JDIMENSION>(p.width);
+  info.image_height = static_cast<JDIMENSION>(p.height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  for (int c = 0; c < 3; ++c) {
+    info.comp_info[c].h_samp_factor = 1;
+    info.comp_info[c].v_samp_factor = 1;
+  }
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<std::size_t>(p.width) * 3);
+  while (info.next_scanline < info.image_height) {
+    for (std::size_t x = 0; x < static_cast<std::size_t>(p.width); ++x) {
+      const swf::Rgba& c = p.pixels[std::size_t{info.next_scanline} * p.width + x];
+      row[x * 3] = c.r;
+      row[x * 3 + 1] = c.g;
+      row[x * 3 + 2] = c.b;
+    }
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  swf::Bytes bytes(out, out + size);
+  std::free(out);
+  return bytes;
+}
+
+swf::Bytes packAlpha(const Picture& p) {
+  swf::Bytes plane;
+  for (const auto& c : p.pixels) {
+    plane.push_back(c.a);
+  }
+  uLongf size = compressBound(static_cast<uLong>(plane.size()));
+  swf::Bytes packed(size);
+  if (compress(packed.data(), &size, plane.data(), static_cast<uLong>(plane.size())) != Z_OK) {
+    throw std::runtime_error("cannot pack the alpha plane");
+  }
+  packed.resize(size);
+  return packed;
+}
+
+swf::DefineBitsJpeg3 pictureTag(std::uint16_t id, const Picture& p, bool withAlpha) {
+  swf::DefineBitsJpeg3 tag;
+  tag.id = id;
+  tag.jpegData = encodeJpeg(p);
+  if (withAlpha) {
+    tag.alphaData = packAlpha(p);
+  }
+  return tag;
+}
+
+Shot::Shot(const player::DrawList& list, double scale)
+    : surface_(cairo_image_surface_create(
+          CAIRO_FORMAT_ARGB32, static_cast<int>(std::lround(list.stageWidth * scale)),
+          static_cast<int>(std::lround(list.stageHeight * scale)))) {
+  cairo_t* cr = cairo_create(surface_);
+  render::draw(list, cr, scale);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface_);
+}
+
+Shot::~Shot() { cairo_surface_destroy(surface_); }
+
+int Shot::width() const { return cairo_image_surface_get_width(surface_); }
+int Shot::height() const { return cairo_image_surface_get_height(surface_); }
+
+swf::Rgba Shot::at(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width() || y >= height()) {
+    throw std::out_of_range("pixel outside the shot");
+  }
+  const unsigned char* data = cairo_image_surface_get_data(surface_);
+  std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(
+      data + std::ptrdiff_t{y} * cairo_image_surface_get_stride(surface_) + std::ptrdiff_t{x} * 4);
+  auto a = static_cast<std::uint8_t>(p >> 24);
+  auto un = [a](std::uint32_t c) {
+    return static_cast<std::uint8_t>(a == 0 ? 0 : std::lround((c & 0xff) * 255.0 / a));
+  };
+  return {un(p >> 16), un(p >> 8), un(p), a};
+}
+
+void Shot::save(const std::string& path) const {
+  cairo_surface_write_to_png(surface_, path.c_str());
+}
+
+bool near(swf::Rgba a, swf::Rgba b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+}
+
+}  // namespace render::testing

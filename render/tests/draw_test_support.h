@@ -1,0 +1,92 @@
+// Small draw lists and the pixels they make, for the renderer's tests.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "player/draw_list.h"
+#include "swf/types.h"
+
+namespace render::testing {
+
+// Shapes are given in pixels and stored in twips.
+swf::Twips tw(double px);
+
+swf::FillStyle solidFill(swf::Rgba c);
+// A fill-style matrix: scale and translation (translation in pixels).
+swf::Matrix fillMatrix(double sx, double sy, double txPx, double tyPx);
+
+// A rectangle filled with `fill` (and outlined with `line` when given).
+swf::DefineShape rectShape(double x, double y, double w, double h, const swf::FillStyle& fill);
+swf::DefineShape outlineShape(std::vector<std::pair<double, double>> points,
+                              const swf::LineStyle& line, bool close);
+
+player::ShapeDraw place(const swf::DefineShape& shape, player::Affine m = {},
+                        player::ColorXf xf = {});
+
+// A picture tag made here: an RGB JPEG (no chroma subsampling) and an
+// optional alpha plane, packed as the format packs it.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<swf::Rgba> pixels;  // row by row; alpha goes to the plane
+};
+swf::Bytes encodeJpeg(const Picture& p, int quality = 100);
+swf::Bytes packAlpha(const Picture& p);
+swf::DefineBitsJpeg3 pictureTag(std::uint16_t id, const Picture& p, bool withAlpha);
+
+class Pictures : public player::BitmapLookup {
+ public:
+  void add(swf::DefineBitsJpeg3 tag) {
+    auto id = tag.id;
+    tags_[id] = std::make_unique<swf::DefineBitsJpeg3>(std::move(tag));
+  }
+  [[nodiscard]] const swf::DefineBitsJpeg3* bitmap(std::uint16_t id) const override {
+    auto it = tags_.find(id);
+    return it == tags_.end() ? nullptr : it->second.get();
+  }
+
+ private:
+  std::map<std::uint16_t, std::unique_ptr<swf::DefineBitsJpeg3>> tags_;
+};
+
+// A drawn stage, read back pixel by pixel (not premultiplied).
+class Shot {
+ public:
+  Shot(const player::DrawList& list, double scale);
+  ~Shot();
+  Shot(const Shot&) = delete;
+  Shot& operator=(const Shot&) = delete;
+
+  [[nodiscard]] swf::Rgba at(int x, int y) const;
+  [[nodiscard]] int width() const;
+  [[nodiscard]] int height() const;
+  void save(const std::string& path) const;  // for looking at a failure
+
+ private:
+  cairo_surface_t* surface_;
+};
+
+// Whether every channel is within `tolerance`.
+bool near(swf::Rgba a, swf::Rgba b, int tolerance);
+
+}  // namespace render::testing
+
+namespace swf {
+// Colours print as rgba(r, g, b, a) in failure messages.
+inline std::ostream& operator<<(std::ostream& os, const Rgba& c) {
+  return os << "rgba(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ", " << int{c.a}
+            << ")";
+}
+}  // namespace swf
+
+// Checks one pixel of a shot against a colour, within a tolerance, saying
+// where and what was found.
+#define EXPECT_PIXEL(shot, x, y, expected, tolerance)                                 \
+  EXPECT_PRED3(::render::testing::near, (shot).at((x), (y)), (expected), (tolerance)) \
+      << "pixel (" << (x) << ", " << (y) << ")"

@@ -1,0 +1,162 @@
+// Glyph runs from font outlines, and drawing the stage at other scales.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "render/renderer.h"
+#include "render/tests/draw_test_support.h"
+
+namespace render::testing {
+namespace {
+
+constexpr swf::Rgba kWhite{255, 255, 255, 255};
+constexpr swf::Rgba kRed{255, 0, 0, 255};
+constexpr swf::Rgba kBlue{0, 0, 255, 255};
+
+// Glyph outlines are in 20480 units an em.
+constexpr double kEm = 20480;
+
+swf::StyleChange glyphMove(double x, double y, std::uint32_t fill0, std::uint32_t fill1) {
+  swf::StyleChange c;
+  c.moveTo = std::pair{static_cast<swf::Twips>(x * kEm), static_cast<swf::Twips>(y * kEm)};
+  c.fillStyle0 = fill0;
+  c.fillStyle1 = fill1;
+  return c;
+}
+
+// The edges of a box in ems, clockwise on screen or against.
+void addBox(swf::Shape& s, double x0, double y0, double x1, double y1, bool clockwise) {
+  auto w = static_cast<swf::Twips>((x1 - x0) * kEm);
+  auto h = static_cast<swf::Twips>((y1 - y0) * kEm);
+  if (clockwise) {
+    s.records.insert(s.records.end(), {swf::StraightEdge{w, 0}, swf::StraightEdge{0, h},
+                                       swf::StraightEdge{-w, 0}, swf::StraightEdge{0, -h}});
+  } else {
+    s.records.insert(s.records.end(), {swf::StraightEdge{0, h}, swf::StraightEdge{w, 0},
+                                       swf::StraightEdge{0, -h}, swf::StraightEdge{-w, 0}});
+  }
+}
+
+// Two ring-shaped glyphs half an em wide and 0.7 em tall, with a hole, as
+// two writers may encode them: index 0 with the fill on the proper side of
+// each outline, index 1 with one fill side for the whole glyph and the
+// outlines running against each other.
+swf::DefineFont3 ringFont() {
+  swf::DefineFont3 font;
+  font.id = 61;
+  swf::Shape sided;
+  sided.records.emplace_back(glyphMove(0, -0.7, 0, 1));
+  addBox(sided, 0, -0.7, 0.5, 0, true);
+  sided.records.emplace_back(glyphMove(0.125, -0.55, 1, 0));
+  addBox(sided, 0.125, -0.55, 0.375, -0.15, true);
+  swf::Shape oneSide;
+  oneSide.records.emplace_back(glyphMove(0, -0.7, 1, 0));
+  addBox(oneSide, 0, -0.7, 0.5, 0, false);
+  oneSide.records.emplace_back(glyphMove(0.125, -0.55, 1, 0));
+  addBox(oneSide, 0.125, -0.55, 0.375, -0.15, true);
+  font.glyphs = {sided, oneSide};
+  font.codes = {'O', 'Q'};
+  return font;
+}
+
+// A run of the ring font at 20 px.
+player::TextDraw ringRun(const swf::DefineFont3& font, swf::Rgba color,
+                         std::vector<player::PlacedGlyph> glyphs) {
+  player::TextDraw run;
+  run.font = &font;
+  run.sizePx = 20;
+  run.color = color;
+  run.glyphs = std::move(glyphs);
+  return run;
+}
+
+player::DrawList stageOf(std::vector<player::DrawCommand> commands) {
+  player::DrawList list;
+  list.stageWidth = 100;
+  list.stageHeight = 60;
+  list.commands = std::move(commands);
+  return list;
+}
+
+TEST(Text, GlyphRunIsFilledFromTheOutlinesWithTheirHoles) {
+  auto font = ringFont();
+  // Pens at x 10 and 40, baseline 30: rings of x +0..10, y 16..30, holes
+  // x +2.5..7.5, y 19..27.
+  auto run = ringRun(font, kBlue, {{0, 10, 30}, {1, 40, 30}, {7, 70, 30}});
+  Shot shot(stageOf({run}), 1);
+  for (int pen : {10, 40}) {
+    SCOPED_TRACE("glyph at " + std::to_string(pen));
+    EXPECT_PIXEL(shot, pen + 1, 23, kBlue, 0);
+    EXPECT_PIXEL(shot, pen + 5, 17, kBlue, 0);
+    EXPECT_PIXEL(shot, pen + 5, 23, kWhite, 0);
+    EXPECT_PIXEL(shot, pen - 1, 23, kWhite, 0);
+    EXPECT_PIXEL(shot, pen + 5, 31, kWhite, 0);
+  }
+  EXPECT_PIXEL(shot, 75, 23, kWhite, 0) << "a glyph index past the font draws nothing";
+}
+
+TEST(Text, RunTakesItsMatrixAndColourTransform) {
+  auto font = ringFont();
+  auto run = ringRun(font, kBlue, {{0, 0, 0}});
+  run.matrix = {1, 0, 0, 1, 30, 40};         // ring at x 30..40, y 26..40
+  run.colorXf = {1, 1, 0, 1, 255, 0, 0, 0};  // blue to red
+  Shot shot(stageOf({run}), 1);
+  EXPECT_PIXEL(shot, 31, 33, kRed, 0);
+  EXPECT_PIXEL(shot, 35, 33, kWhite, 0);
+  EXPECT_PIXEL(shot, 11, 23, kWhite, 0);
+}
+
+TEST(Text, GlyphsMaskByTheirOutlines) {
+  auto font = ringFont();
+  auto run = ringRun(font, {0, 0, 0, 0}, {{0, 10, 30}});  // an invisible colour still masks
+  auto content = rectShape(0, 0, 100, 60, solidFill(kRed));
+  Shot shot(
+      stageOf({player::BeginMask{}, run, player::BeginMasked{}, place(content), player::EndMask{}}),
+      1);
+  EXPECT_PIXEL(shot, 11, 23, kRed, 0);
+  EXPECT_PIXEL(shot, 15, 23, kWhite, 0);
+  EXPECT_PIXEL(shot, 50, 23, kWhite, 0);
+}
+
+TEST(Scale, ThreeTimesMakesA960By1440PictureWithCrispEdges) {
+  auto font = ringFont();
+  auto run = ringRun(font, kBlue, {{0, 200, 100}});
+  auto square = rectShape(10.5, 10, 50, 50, solidFill(kRed));
+  player::DrawList list;  // the full 320 x 480 stage
+  list.commands = {place(square), run};
+
+  auto path = std::filesystem::temp_directory_path() / "render_scale3_test.png";
+  render::writePng(list, 3, path.string());
+  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(png), 960);
+  EXPECT_EQ(cairo_image_surface_get_height(png), 1440);
+  cairo_surface_destroy(png);
+  std::filesystem::remove(path);
+
+  Shot shot(list, 3);
+  // The square's left edge at 10.5 stage px is output x 31.5: one pixel
+  // half covered, full colour on each side of it.
+  EXPECT_PIXEL(shot, 30, 90, kWhite, 0);
+  EXPECT_PIXEL(shot, 32, 90, kRed, 0);
+  swf::Rgba edge = shot.at(31, 90);
+  EXPECT_NEAR(edge.g, 128, 20) << edge;
+  // The glyph's left edge at 200 stage px is output x 600, on a pixel edge.
+  EXPECT_PIXEL(shot, 599, 280, kWhite, 0);
+  EXPECT_PIXEL(shot, 600, 280, kBlue, 0);
+  // Its hole begins at 202.5 stage px: output x 607.5.
+  EXPECT_PIXEL(shot, 606, 280, kBlue, 0);
+  EXPECT_PIXEL(shot, 608, 280, kWhite, 0);
+}
+
+TEST(Scale, WritingWhereNoFileCanBeMadeThrows) {
+  player::DrawList list;
+  EXPECT_THROW(render::writePng(list, 1, "/nonexistent-folder/shot.png"), std::runtime_error);
+  EXPECT_THROW(render::writePng(list, 0, "/tmp/never.png"), std::runtime_error);
+  EXPECT_THROW(render::writePng(list, 1e9, "/tmp/never.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace render::testing

@@ -1,0 +1,56 @@
+#include "render/text_drawing.h"
+
+#include "player/shape_paths.h"
+#include "render/cairo_paths.h"
+#include "render/color_transform.h"
+
+namespace render {
+namespace {
+
+// Glyph outlines use 20480 units an em; their paths come out in units / 20.
+constexpr double kPathUnitsPerEm = 1024.0;
+
+}  // namespace
+
+void drawText(const DrawContext& ctx, const player::TextDraw& text) {
+  if (text.font == nullptr || text.glyphs.empty()) {
+    return;
+  }
+  if (!ctx.outlinesOnly && hidesEverything(text.colorXf)) {
+    return;
+  }
+  cairo_matrix_t m = toCairo(text.matrix);
+  if (!isDrawable(m) || !(text.sizePx > 0)) {
+    return;
+  }
+
+  cairo_t* cr = ctx.cr;
+  cairo_save(cr);
+  cairo_transform(cr, &m);
+  // The whole run is one path, filled once: glyphs that touch or overlap
+  // are not seamed or punched through.
+  cairo_new_path(cr);
+  double unit = text.sizePx / kPathUnitsPerEm;
+  for (const player::PlacedGlyph& g : text.glyphs) {
+    if (g.index >= text.font->glyphs.size()) {
+      continue;
+    }
+    player::ShapePaths paths = player::buildShapePaths(text.font->glyphs[g.index]);
+    cairo_save(cr);
+    cairo_translate(cr, g.x, g.y);
+    cairo_scale(cr, unit, unit);
+    for (const player::ShapeLayer& layer : paths.layers) {
+      for (const player::FillPath& fill : layer.fills) {
+        appendContours(cr, fill.contours);
+      }
+    }
+    cairo_restore(cr);
+  }
+  Color c = ctx.outlinesOnly ? Color{0, 0, 0, 1} : transformColor(text.color, text.colorXf);
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace render

@@ -1,0 +1,11 @@
+// Drawing a glyph run from the font's outlines.
+#pragma once
+
+#include "player/draw_list.h"
+#include "render/draw_context.h"
+
+namespace render {
+
+void drawText(const DrawContext& ctx, const player::TextDraw& text);
+
+}  // namespace render
