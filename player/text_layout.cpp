@@ -99,8 +99,12 @@ Text plainText(const std::u32string& chars, const Style& style, std::uint8_t ali
   for (size_t i = 0; i < chars.size(); ++i) {
     const char32_t c = chars[i];
     if (isBreak(c)) {
-      if (!multiline) continue;
-      if (c == U'\r' && i + 1 < chars.size() && chars[i + 1] == U'\n') ++i;
+      if (!multiline) {
+        continue;
+      }
+      if (c == U'\r' && i + 1 < chars.size() && chars[i + 1] == U'\n') {
+        ++i;
+      }
       text.paragraphs.push_back(Paragraph{align, {}, 0});
       continue;
     }
@@ -112,20 +116,32 @@ Text plainText(const std::u32string& chars, const Style& style, std::uint8_t ali
 // ---- The movie's HTML -----------------------------------------------------------
 
 std::optional<double> parseNumber(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  while (!s.empty() && s.front() == ' ') {
+    s.remove_prefix(1);
+  }
+  if (!s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+  }
   double value = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end == s.data()) return std::nullopt;
+  if (ec != std::errc() || end == s.data()) {
+    return std::nullopt;
+  }
   return value;
 }
 
 std::optional<swf::Rgba> parseColor(std::string_view s) {
-  if (!s.empty() && s.front() == '#') s.remove_prefix(1);
-  if (s.size() != 6) return std::nullopt;
+  if (!s.empty() && s.front() == '#') {
+    s.remove_prefix(1);
+  }
+  if (s.size() != 6) {
+    return std::nullopt;
+  }
   unsigned value = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, 16);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  if (ec != std::errc() || end != s.data() + s.size()) {
+    return std::nullopt;
+  }
   return swf::Rgba{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
                    static_cast<std::uint8_t>(value), 255};
 }
@@ -133,7 +149,9 @@ std::optional<swf::Rgba> parseColor(std::string_view s) {
 std::string lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
   }
   return out;
 }
@@ -145,7 +163,9 @@ struct Tag {
 
   [[nodiscard]] std::optional<std::string> attribute(std::string_view key) const {
     for (const auto& [k, v] : attributes) {
-      if (k == key) return v;
+      if (k == key) {
+        return v;
+      }
     }
     return std::nullopt;
   }
@@ -175,9 +195,13 @@ Tag parseTag(std::string_view body) {
   tag.name = lower(body.substr(nameStart, i - nameStart));
   for (;;) {
     skipSpace();
-    if (i >= body.size() || body[i] == '/') break;
+    if (i >= body.size() || body[i] == '/') {
+      break;
+    }
     const size_t keyStart = i;
-    while (i < body.size() && body[i] != '=' && body[i] != ' ' && body[i] != '/') ++i;
+    while (i < body.size() && body[i] != '=' && body[i] != ' ' && body[i] != '/') {
+      ++i;
+    }
     std::string key = lower(body.substr(keyStart, i - keyStart));
     std::string value;
     skipSpace();
@@ -187,12 +211,18 @@ Tag parseTag(std::string_view body) {
       if (i < body.size() && (body[i] == '"' || body[i] == '\'')) {
         const char quote = body[i++];
         const size_t valueStart = i;
-        while (i < body.size() && body[i] != quote) ++i;
+        while (i < body.size() && body[i] != quote) {
+          ++i;
+        }
         value = std::string(body.substr(valueStart, i - valueStart));
-        if (i < body.size()) ++i;
+        if (i < body.size()) {
+          ++i;
+        }
       } else {
         const size_t valueStart = i;
-        while (i < body.size() && body[i] != ' ' && body[i] != '/') ++i;
+        while (i < body.size() && body[i] != ' ' && body[i] != '/') {
+          ++i;
+        }
         value = std::string(body.substr(valueStart, i - valueStart));
       }
     }
@@ -231,7 +261,9 @@ std::u32string decodeEntities(std::string_view s) {
     const size_t amp = s.find('&', i);
     const size_t plainEnd = amp == std::string_view::npos ? s.size() : amp;
     out += decodeUtf8(s.substr(i, plainEnd - i));
-    if (amp == std::string_view::npos) break;
+    if (amp == std::string_view::npos) {
+      break;
+    }
     const size_t semi = s.find(';', amp);
     if (semi == std::string_view::npos || semi - amp > 10) {
       out.push_back(U'&');
@@ -240,12 +272,24 @@ std::u32string decodeEntities(std::string_view s) {
     }
     const std::string_view name = s.substr(amp + 1, semi - amp - 1);
     std::optional<char32_t> c;
-    if (name == "amp") c = U'&';
-    if (name == "lt") c = U'<';
-    if (name == "gt") c = U'>';
-    if (name == "quot") c = U'"';
-    if (name == "apos") c = U'\'';
-    if (name == "nbsp") c = 0xA0;
+    if (name == "amp") {
+      c = U'&';
+    }
+    if (name == "lt") {
+      c = U'<';
+    }
+    if (name == "gt") {
+      c = U'>';
+    }
+    if (name == "quot") {
+      c = U'"';
+    }
+    if (name == "apos") {
+      c = U'\'';
+    }
+    if (name == "nbsp") {
+      c = 0xA0;
+    }
     if (name.size() > 1 && name[0] == '#') {
       const bool hex = name[1] == 'x' || name[1] == 'X';
       const std::string_view digits = name.substr(hex ? 2 : 1);
@@ -269,10 +313,18 @@ std::u32string decodeEntities(std::string_view s) {
 
 std::uint8_t alignOf(const std::string& value, std::uint8_t fallback) {
   const std::string v = lower(value);
-  if (v == "left") return 0;
-  if (v == "right") return 1;
-  if (v == "center") return 2;
-  if (v == "justify") return 3;
+  if (v == "left") {
+    return 0;
+  }
+  if (v == "right") {
+    return 1;
+  }
+  if (v == "center") {
+    return 2;
+  }
+  if (v == "justify") {
+    return 3;
+  }
   return fallback;
 }
 
@@ -296,11 +348,15 @@ Text htmlText(std::string_view html, const Style& base, std::uint8_t fieldAlign,
   const auto addChars = [&](const std::u32string& chars) {
     for (const char32_t c : chars) {
       if (isBreak(c)) {
-        if (multiline) newParagraph(text.paragraphs.back().align);
+        if (multiline) {
+          newParagraph(text.paragraphs.back().align);
+        }
         continue;
       }
       if (breakPending) {
-        if (multiline) newParagraph(fieldAlign);
+        if (multiline) {
+          newParagraph(fieldAlign);
+        }
         breakPending = false;
       }
       text.paragraphs.back().chars.push_back(Char{c, stack.back()});
@@ -312,7 +368,9 @@ Text htmlText(std::string_view html, const Style& base, std::uint8_t fieldAlign,
     const size_t open = html.find('<', i);
     addChars(
         decodeEntities(html.substr(i, (open == std::string_view::npos ? html.size() : open) - i)));
-    if (open == std::string_view::npos) break;
+    if (open == std::string_view::npos) {
+      break;
+    }
     const size_t close = html.find('>', open);
     if (close == std::string_view::npos) {
       addChars(decodeEntities(html.substr(open)));  // a lone '<' is text
@@ -328,15 +386,21 @@ Text htmlText(std::string_view html, const Style& base, std::uint8_t fieldAlign,
       const std::uint8_t align = alignOf(tag.attribute("align").value_or(""), fieldAlign);
       const Paragraph& current = text.paragraphs.back();
       if (breakPending || !current.chars.empty()) {
-        if (multiline) newParagraph(align);
+        if (multiline) {
+          newParagraph(align);
+        }
         breakPending = false;
       }
       text.paragraphs.back().align = align;
     } else if (tag.name == "br") {
-      if (multiline) newParagraph(text.paragraphs.back().align);
+      if (multiline) {
+        newParagraph(text.paragraphs.back().align);
+      }
     } else if (tag.name == "font" || tag.name == "a") {
       if (tag.closing) {
-        if (stack.size() > 1) stack.pop_back();
+        if (stack.size() > 1) {
+          stack.pop_back();
+        }
         continue;
       }
       Style style = text.styles[stack.back()];
@@ -351,12 +415,18 @@ Text htmlText(std::string_view html, const Style& base, std::uint8_t fieldAlign,
           }
         }
         if (const auto color = tag.attribute("color")) {
-          if (const auto value = parseColor(*color)) style.color = *value;
+          if (const auto value = parseColor(*color)) {
+            style.color = *value;
+          }
         }
         if (const auto spacing = tag.attribute("letterspacing")) {
-          if (const auto value = parseNumber(*spacing)) style.letterSpacing = *value;
+          if (const auto value = parseNumber(*spacing)) {
+            style.letterSpacing = *value;
+          }
         }
-        if (const auto kerning = tag.attribute("kerning")) style.kerning = *kerning != "0";
+        if (const auto kerning = tag.attribute("kerning")) {
+          style.kerning = *kerning != "0";
+        }
       }
       pushStyle(std::move(style));
     }
@@ -379,16 +449,22 @@ class FontMetrics {
 
   [[nodiscard]] std::optional<std::uint32_t> glyph(char32_t c) const {
     const auto it = std::lower_bound(font_.codes.begin(), font_.codes.end(), c);
-    if (it == font_.codes.end() || *it != c) return std::nullopt;
+    if (it == font_.codes.end() || *it != c) {
+      return std::nullopt;
+    }
     return static_cast<std::uint32_t>(it - font_.codes.begin());
   }
   // In ems.
   [[nodiscard]] double advance(std::uint32_t index) const {
-    if (!font_.layout || index >= font_.layout->advances.size()) return 0;
+    if (!font_.layout || index >= font_.layout->advances.size()) {
+      return 0;
+    }
     return font_.layout->advances[index] / kEmUnits;
   }
   [[nodiscard]] double kerning(char32_t first, char32_t second) const {
-    if (first > 0xFFFF || second > 0xFFFF) return 0;
+    if (first > 0xFFFF || second > 0xFFFF) {
+      return 0;
+    }
     const std::uint32_t k = key(first, second);
     const auto it =
         std::lower_bound(kerning_.begin(), kerning_.end(), std::make_pair(k, std::int16_t{-32768}));
@@ -427,10 +503,16 @@ bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
 // Width of [begin, end) without the spaces at its end.
 double lineWidth(const std::vector<Placed>& placed, size_t begin, size_t end) {
-  while (end > begin && isSpace(placed[end - 1].code)) --end;
-  if (end == begin) return 0;
+  while (end > begin && isSpace(placed[end - 1].code)) {
+    --end;
+  }
+  if (end == begin) {
+    return 0;
+  }
   double width = placed[end - 1].own;
-  for (size_t i = begin; i + 1 < end; ++i) width += placed[i].advance;
+  for (size_t i = begin; i + 1 < end; ++i) {
+    width += placed[i].advance;
+  }
   return width;
 }
 
@@ -439,7 +521,9 @@ std::vector<Placed> placeParagraph(const Paragraph& paragraph, const Text& text,
   std::vector<Placed> placed;
   for (const Char& c : paragraph.chars) {
     const auto glyph = metrics.glyph(c.code);
-    if (!glyph) continue;
+    if (!glyph) {
+      continue;
+    }
     const Style& style = text.styles[c.style];
     const double advance = metrics.advance(*glyph) * style.size + style.letterSpacing;
     placed.push_back(Placed{c.code, *glyph, c.style, advance, advance});
@@ -473,14 +557,22 @@ std::vector<Line> breakLines(const std::vector<Placed>& placed, size_t paragraph
       const Placed& c = placed[end];
       if (!isSpace(c.code) && end > start) {
         const double right = x + c.own;
-        if (right > available + 1e-9) break;
+        if (right > available + 1e-9) {
+          break;
+        }
       }
       x += c.advance;
       ++end;
-      if (isSpace(c.code) || c.code == U'-') lastBreak = end;
+      if (isSpace(c.code) || c.code == U'-') {
+        lastBreak = end;
+      }
     }
-    if (end < placed.size() && lastBreak > start) end = lastBreak;
-    if (end == start) end = start + 1;  // at least one character a line
+    if (end < placed.size() && lastBreak > start) {
+      end = lastBreak;
+    }
+    if (end == start) {
+      end = start + 1;  // at least one character a line
+    }
     lines.push_back(Line{start, end, placed[start].style});
     start = end;
   }
@@ -527,7 +619,9 @@ TextLayout layoutEditText(const swf::DefineEditText& def, const swf::DefineFont3
     const std::vector<Line> lines =
         breakLines(placed, paragraph.style, def.wordWrap, width - indent, width);
     for (size_t l = 0; l < lines.size(); ++l) {
-      if (top >= bottom) return out;  // the rest lies below the field
+      if (top >= bottom) {
+        return out;  // the rest lies below the field
+      }
       const Line& line = lines[l];
       double size = text.styles[line.style].size;
       for (size_t i = line.begin; i < line.end; ++i) {
@@ -539,8 +633,12 @@ TextLayout layoutEditText(const swf::DefineEditText& def, const swf::DefineFont3
       const double used = lineWidth(placed, line.begin, line.end);
       const double lineLeft = left + (l == 0 ? indent : 0);
       double x = lineLeft;
-      if (paragraph.align == 1) x = right - used;
-      if (paragraph.align == 2) x = lineLeft + (right - lineLeft - used) / 2;
+      if (paragraph.align == 1) {
+        x = right - used;
+      }
+      if (paragraph.align == 2) {
+        x = lineLeft + (right - lineLeft - used) / 2;
+      }
 
       std::optional<size_t> runStyle, linkStyle;
       double linkX = 0;
@@ -568,7 +666,9 @@ TextLayout layoutEditText(const swf::DefineEditText& def, const swf::DefineFont3
         out.runs.back().glyphs.push_back(PlacedGlyph{c.glyph, x, baseline});
         x += c.advance;
       }
-      if (linkStyle) endLink(x);
+      if (linkStyle) {
+        endLink(x);
+      }
       top += ascent + descent + leading;
     }
   }
@@ -589,9 +689,15 @@ TextLayout layoutStaticText(const swf::DefineText& text,
       font = fontById(*record.fontId);
       size = record.textHeight / 20.0;
     }
-    if (record.color) color = *record.color;
-    if (record.xOffset) x = *record.xOffset / 20.0;
-    if (record.yOffset) y = *record.yOffset / 20.0;
+    if (record.color) {
+      color = *record.color;
+    }
+    if (record.xOffset) {
+      x = *record.xOffset / 20.0;
+    }
+    if (record.yOffset) {
+      y = *record.yOffset / 20.0;
+    }
     TextDraw run;
     run.font = font;
     run.sizePx = size;
@@ -600,7 +706,9 @@ TextLayout layoutStaticText(const swf::DefineText& text,
       run.glyphs.push_back(PlacedGlyph{g.index, originX + x, originY + y});
       x += g.advance / 20.0;
     }
-    if (font != nullptr && !run.glyphs.empty()) out.runs.push_back(std::move(run));
+    if (font != nullptr && !run.glyphs.empty()) {
+      out.runs.push_back(std::move(run));
+    }
   }
   return out;
 }

@@ -24,7 +24,9 @@ namespace {
 struct FtLibrary {
   FT_Library lib = nullptr;
   FtLibrary() {
-    if (FT_Init_FreeType(&lib) != 0) throw std::runtime_error("fonts: FreeType does not start");
+    if (FT_Init_FreeType(&lib) != 0) {
+      throw std::runtime_error("fonts: FreeType does not start");
+    }
   }
   ~FtLibrary() { FT_Done_FreeType(lib); }
   FtLibrary(const FtLibrary&) = delete;
@@ -63,15 +65,29 @@ struct HbFont {
 
 bool isLowercaseLetter(char32_t c) {
   // The lowercase letters of Basic Latin, Latin-1, Latin Extended-A and Greek.
-  if (c >= U'a' && c <= U'z') return true;
-  if (c >= 0xDF && c <= 0xFF) return c != 0xF7;
-  if (c == 0x138 || c == 0x149 || c == 0x17F || c == 0x192) return true;
+  if (c >= U'a' && c <= U'z') {
+    return true;
+  }
+  if (c >= 0xDF && c <= 0xFF) {
+    return c != 0xF7;
+  }
+  if (c == 0x138 || c == 0x149 || c == 0x17F || c == 0x192) {
+    return true;
+  }
   // Latin Extended-A pairs capital and small letter, the capital first; the
   // pairs start on an even code except from U+0139 to U+0148 and from U+0179.
-  if (c >= 0x100 && c <= 0x137) return (c & 1) != 0;
-  if (c >= 0x139 && c <= 0x148) return (c & 1) == 0;
-  if (c >= 0x14A && c <= 0x177) return (c & 1) != 0;
-  if (c >= 0x179 && c <= 0x17E) return (c & 1) == 0;
+  if (c >= 0x100 && c <= 0x137) {
+    return (c & 1) != 0;
+  }
+  if (c >= 0x139 && c <= 0x148) {
+    return (c & 1) == 0;
+  }
+  if (c >= 0x14A && c <= 0x177) {
+    return (c & 1) != 0;
+  }
+  if (c >= 0x179 && c <= 0x17E) {
+    return (c & 1) == 0;
+  }
   return c >= 0x3B1 && c <= 0x3C9;
 }
 
@@ -133,7 +149,9 @@ KernMap readKerning(FT_Face face, const std::vector<GlyphPlan>& glyphs) {
         continue;  // the pair was substituted: no plain kerning to read
       }
       const int adjust = pos[0].x_advance - nominal + pos[1].x_offset - pos[0].x_offset;
-      if (adjust != 0) kerning[{first.code, second.code}] = adjust / upem;
+      if (adjust != 0) {
+        kerning[{first.code, second.code}] = adjust / upem;
+      }
     }
   }
   hb_buffer_destroy(buffer);
@@ -148,29 +166,39 @@ std::vector<double> leastNormSolution(const std::vector<std::vector<double>>& a,
   std::vector<std::vector<double>> m(rows, std::vector<double>(rows + 1, 0.0));
   for (size_t i = 0; i < rows; ++i) {
     for (size_t j = 0; j < rows; ++j) {
-      for (size_t k = 0; k < cols; ++k) m[i][j] += a[i][k] * a[j][k];
+      for (size_t k = 0; k < cols; ++k) {
+        m[i][j] += a[i][k] * a[j][k];
+      }
     }
     m[i][rows] = r[i];
   }
   for (size_t col = 0; col < rows; ++col) {
     size_t pivot = col;
     for (size_t i = col + 1; i < rows; ++i) {
-      if (std::fabs(m[i][col]) > std::fabs(m[pivot][col])) pivot = i;
+      if (std::fabs(m[i][col]) > std::fabs(m[pivot][col])) {
+        pivot = i;
+      }
     }
     if (std::fabs(m[pivot][col]) < 1e-12) {
       throw std::runtime_error("fonts: the width targets depend on each other");
     }
     std::swap(m[pivot], m[col]);
     for (size_t i = 0; i < rows; ++i) {
-      if (i == col) continue;
+      if (i == col) {
+        continue;
+      }
       const double f = m[i][col] / m[col][col];
-      for (size_t j = col; j <= rows; ++j) m[i][j] -= f * m[col][j];
+      for (size_t j = col; j <= rows; ++j) {
+        m[i][j] -= f * m[col][j];
+      }
     }
   }
   std::vector<double> d(cols, 0.0);
   for (size_t i = 0; i < rows; ++i) {
     const double y = m[i][rows] / m[i][i];
-    for (size_t k = 0; k < cols; ++k) d[k] += a[i][k] * y;
+    for (size_t k = 0; k < cols; ++k) {
+      d[k] += a[i][k] * y;
+    }
   }
   return d;
 }
@@ -179,31 +207,42 @@ std::vector<double> leastNormSolution(const std::vector<std::vector<double>>& a,
 // target's advance exact.
 void fitTargets(const std::vector<AdvanceTarget>& targets, const KernMap& kerning,
                 std::vector<GlyphPlan>& glyphs) {
-  if (targets.empty()) return;
+  if (targets.empty()) {
+    return;
+  }
   std::map<char32_t, size_t> byCode;
-  for (size_t i = 0; i < glyphs.size(); ++i) byCode[glyphs[i].code] = i;
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    byCode[glyphs[i].code] = i;
+  }
   std::vector<std::vector<double>> a(targets.size(), std::vector<double>(glyphs.size(), 0.0));
   std::vector<double> r(targets.size(), 0.0);
   for (size_t t = 0; t < targets.size(); ++t) {
     const AdvanceTarget& target = targets[t];
-    if (target.sizePx <= 0) throw std::runtime_error("fonts: a width target without a size");
+    if (target.sizePx <= 0) {
+      throw std::runtime_error("fonts: a width target without a size");
+    }
     double natural = 0;
     for (size_t i = 0; i < target.text.size(); ++i) {
       const auto it = byCode.find(target.text[i]);
-      if (it == byCode.end())
+      if (it == byCode.end()) {
         throw std::runtime_error("fonts: a width target uses a missing glyph");
+      }
       const GlyphPlan& glyph = glyphs[it->second];
       natural += glyph.advanceEm();
       a[t][it->second] += 1;
       if (i + 1 < target.text.size()) {
         const auto kern = kerning.find({target.text[i], target.text[i + 1]});
-        if (kern != kerning.end()) natural += kern->second * glyph.baseScale;
+        if (kern != kerning.end()) {
+          natural += kern->second * glyph.baseScale;
+        }
       }
     }
     r[t] = target.advancePx / target.sizePx - natural;
   }
   const std::vector<double> d = leastNormSolution(a, r);
-  for (size_t g = 0; g < glyphs.size(); ++g) glyphs[g].correctionEm += d[g];
+  for (size_t g = 0; g < glyphs.size(); ++g) {
+    glyphs[g].correctionEm += d[g];
+  }
 }
 
 struct Point {
@@ -224,7 +263,9 @@ class GlyphShapeWriter {
     startRounded_ = rounded_;
     swf::StyleChange change;
     change.moveTo = rounded_;
-    if (shape_.records.empty()) change.fillStyle0 = 1;
+    if (shape_.records.empty()) {
+      change.fillStyle0 = 1;
+    }
     shape_.records.emplace_back(change);
     open_ = true;
   }
@@ -232,7 +273,9 @@ class GlyphShapeWriter {
   void lineTo(Point p) {
     pen_ = p;
     const auto to = roundPoint(p);
-    if (to == rounded_) return;
+    if (to == rounded_) {
+      return;
+    }
     shape_.records.emplace_back(
         swf::StraightEdge{to.first - rounded_.first, to.second - rounded_.second});
     rounded_ = to;
@@ -275,7 +318,9 @@ class GlyphShapeWriter {
   }
 
   void close() {
-    if (open_ && rounded_ != startRounded_) lineTo(start_);
+    if (open_ && rounded_ != startRounded_) {
+      lineTo(start_);
+    }
     open_ = false;
   }
 
@@ -334,7 +379,9 @@ std::string sfntName(FT_Face face, FT_UShort nameId) {
   const FT_UInt count = FT_Get_Sfnt_Name_Count(face);
   for (FT_UInt i = 0; i < count; ++i) {
     FT_SfntName name;
-    if (FT_Get_Sfnt_Name(face, i, &name) != 0 || name.name_id != nameId) continue;
+    if (FT_Get_Sfnt_Name(face, i, &name) != 0 || name.name_id != nameId) {
+      continue;
+    }
     std::string text;
     if (name.platform_id == TT_PLATFORM_MICROSOFT ||
         name.platform_id == TT_PLATFORM_APPLE_UNICODE) {
@@ -346,7 +393,9 @@ std::string sfntName(FT_Face face, FT_UShort nameId) {
     } else {
       text.assign(reinterpret_cast<const char*>(name.string), name.string_len);
     }
-    if (!text.empty()) return text;
+    if (!text.empty()) {
+      return text;
+    }
   }
   return {};
 }
@@ -365,8 +414,12 @@ std::uint16_t toHalfFloat(float value) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
   const std::uint32_t sign = (bits >> 16) & 0x8000u;
   const float magnitude = std::fabs(value);
-  if (std::isnan(value)) return static_cast<std::uint16_t>(sign | 0x7E00u);
-  if (magnitude >= 65520.0f) return static_cast<std::uint16_t>(sign | 0x7C00u);
+  if (std::isnan(value)) {
+    return static_cast<std::uint16_t>(sign | 0x7E00u);
+  }
+  if (magnitude >= 65520.0f) {
+    return static_cast<std::uint16_t>(sign | 0x7C00u);
+  }
   if (magnitude < 6.103515625e-05f) {  // below the smallest normal: subnormal steps of 2^-24
     const auto steps = static_cast<std::uint32_t>(std::lround(magnitude * 16777216.0f));
     return static_cast<std::uint16_t>(sign | steps);
@@ -380,7 +433,9 @@ std::uint16_t toHalfFloat(float value) {
     mantissa = 0;
     ++biased;
   }
-  if (biased >= 31) return static_cast<std::uint16_t>(sign | 0x7C00u);
+  if (biased >= 31) {
+    return static_cast<std::uint16_t>(sign | 0x7C00u);
+  }
   return static_cast<std::uint16_t>(sign | (static_cast<std::uint32_t>(biased) << 10) | mantissa);
 }
 
@@ -393,8 +448,12 @@ ImportedFont importFont(const FontRequest& request) {
   std::vector<char32_t> codes = request.codes;
   std::sort(codes.begin(), codes.end());
   codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-  if (codes.empty()) throw std::runtime_error("fonts: no characters asked for");
-  if (codes.back() > 0xFFFF) throw std::runtime_error("fonts: a character beyond UCS-2");
+  if (codes.empty()) {
+    throw std::runtime_error("fonts: no characters asked for");
+  }
+  if (codes.back() > 0xFFFF) {
+    throw std::runtime_error("fonts: a character beyond UCS-2");
+  }
 
   const FT_Int32 loadFlags = FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
   std::vector<GlyphPlan> glyphs;
@@ -471,11 +530,15 @@ ImportedFont importFont(const FontRequest& request) {
   }
 
   std::map<char32_t, const GlyphPlan*> byCode;
-  for (const GlyphPlan& glyph : glyphs) byCode[glyph.code] = &glyph;
+  for (const GlyphPlan& glyph : glyphs) {
+    byCode[glyph.code] = &glyph;
+  }
   for (const auto& [pair, em] : kerning) {
     const double scaled = em * byCode.at(pair.first)->baseScale;
     const std::int16_t units = toEmUnits(scaled, "a kerning pair");
-    if (units == 0) continue;
+    if (units == 0) {
+      continue;
+    }
     layout.kerning.push_back(swf::KerningRecord{static_cast<std::uint16_t>(pair.first),
                                                 static_cast<std::uint16_t>(pair.second), units});
   }
@@ -488,7 +551,9 @@ ImportedFont importFont(const FontRequest& request) {
                              (face->style_name ? face->style_name : "");
   const std::string license = sfntName(face, TT_NAME_ID_LICENSE);
   notice += (notice.empty() ? "" : " ") + std::string("Modified from ") + family + ".";
-  if (!license.empty()) notice += " " + license;
+  if (!license.empty()) {
+    notice += " " + license;
+  }
   out.fontName.copyright = notice;
   return out;
 }

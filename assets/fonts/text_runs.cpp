@@ -21,7 +21,9 @@ std::uint32_t glyphIndex(const swf::DefineFont3& font, char32_t c) {
 
 double kerningUnits(const swf::DefineFont3& font, char32_t first, char32_t second) {
   for (const swf::KerningRecord& k : font.layout->kerning) {
-    if (k.code1 == first && k.code2 == second) return k.adjustment;
+    if (k.code1 == first && k.code2 == second) {
+      return k.adjustment;
+    }
   }
   return 0;
 }
@@ -29,13 +31,19 @@ double kerningUnits(const swf::DefineFont3& font, char32_t first, char32_t secon
 // Exact pen positions in pixels: one per character, then the line's end.
 std::vector<double> penPositions(const swf::DefineFont3& font, std::u32string_view text,
                                  double sizePx, std::vector<std::uint32_t>* indices) {
-  if (!font.layout) throw std::runtime_error("fonts: \"" + font.name + "\" has no layout");
+  if (!font.layout) {
+    throw std::runtime_error("fonts: \"" + font.name + "\" has no layout");
+  }
   std::vector<double> pen{0.0};
   for (size_t i = 0; i < text.size(); ++i) {
     const std::uint32_t index = glyphIndex(font, text[i]);
-    if (indices != nullptr) indices->push_back(index);
+    if (indices != nullptr) {
+      indices->push_back(index);
+    }
     double units = font.layout->advances.at(index);
-    if (i + 1 < text.size()) units += kerningUnits(font, text[i], text[i + 1]);
+    if (i + 1 < text.size()) {
+      units += kerningUnits(font, text[i], text[i + 1]);
+    }
     pen.push_back(pen.back() + units * sizePx / kEmUnits);
   }
   return pen;
@@ -58,7 +66,9 @@ std::vector<swf::GlyphEntry> setLine(const swf::DefineFont3& font, std::u32strin
 
 double lineAdvance(const std::vector<swf::GlyphEntry>& glyphs) {
   double twips = 0;
-  for (const swf::GlyphEntry& g : glyphs) twips += g.advance;
+  for (const swf::GlyphEntry& g : glyphs) {
+    twips += g.advance;
+  }
   return twips / 20.0;
 }
 

@@ -38,15 +38,15 @@ swf::DefineShape buttonFace(std::uint16_t id, swf::Rgba color) {
       .build(id);
 }
 
-enum class Scheme { Light, Dark };
+enum class Scheme : std::uint8_t { Light, Dark };
 
 struct ButtonSpec {
   std::uint16_t id;
-  Scheme scheme;
   std::uint16_t upLabel, overLabel, downLabel;
+  Scheme scheme;
+  bool risesWhenPointed;  // "OTRA LLAVE"
+  bool originAtBottom;    // the arrows
   std::vector<words::LabelLine> lines;
-  bool risesWhenPointed = false;  // "OTRA LLAVE"
-  bool originAtBottom = false;    // the arrows
 };
 
 void defineLabel(MovieBuilder& movie, std::uint16_t id, const ButtonSpec& spec, swf::Rgba color,
@@ -69,7 +69,9 @@ swf::ButtonRecord record(std::uint16_t character, std::uint16_t depth, bool up, 
   r.characterId = character;
   r.depth = depth;
   // The arrows' face and label stand 20 px above their origin.
-  if (spec.originAtBottom) r.matrix.translateY = -20 * 20;
+  if (spec.originAtBottom) {
+    r.matrix.translateY = -20 * 20;
+  }
   return r;
 }
 
@@ -105,16 +107,25 @@ void addButtons(MovieBuilder& movie) {
   movie.define(buttonFace(ids::kButtonFaceLight, kLight));
   movie.define(buttonFace(ids::kButtonFaceDark, kTeal));
   const ButtonSpec buttons[] = {
-      {ids::kButtonPlay, Scheme::Light, 62, 64, 65, {words::kPlay}},
-      {ids::kButtonRight, Scheme::Dark, 70, 71, 72, {words::kRight}, false, true},
-      {ids::kButtonOpen, Scheme::Light, 74, 75, 76, {words::kOpen}},
-      {ids::kButtonFile, Scheme::Light, 78, 79, 80, {words::kFile}},
-      {ids::kButtonAnotherKey, Scheme::Light, 82, 83, 84, {words::kAnother, words::kKey}, true},
-      {ids::kButtonCut, Scheme::Dark, 86, 87, 88, {words::kCut}},
-      {ids::kButtonLeft, Scheme::Dark, 90, 91, 92, {words::kLeft}, false, true},
-      {ids::kButtonRestart, Scheme::Light, 166, 167, 168, {words::kRestart}},
+      {ids::kButtonPlay, 62, 64, 65, Scheme::Light, false, false, {words::kPlay}},
+      {ids::kButtonRight, 70, 71, 72, Scheme::Dark, false, true, {words::kRight}},
+      {ids::kButtonOpen, 74, 75, 76, Scheme::Light, false, false, {words::kOpen}},
+      {ids::kButtonFile, 78, 79, 80, Scheme::Light, false, false, {words::kFile}},
+      {ids::kButtonAnotherKey,
+       82,
+       83,
+       84,
+       Scheme::Light,
+       true,
+       false,
+       {words::kAnother, words::kKey}},
+      {ids::kButtonCut, 86, 87, 88, Scheme::Dark, false, false, {words::kCut}},
+      {ids::kButtonLeft, 90, 91, 92, Scheme::Dark, false, true, {words::kLeft}},
+      {ids::kButtonRestart, 166, 167, 168, Scheme::Light, false, false, {words::kRestart}},
   };
-  for (const ButtonSpec& spec : buttons) defineButton(movie, spec);
+  for (const ButtonSpec& spec : buttons) {
+    defineButton(movie, spec);
+  }
 }
 
 }  // namespace movie

@@ -24,8 +24,12 @@ constexpr double kBankGothicLowercaseScale = 1.15;
 
 std::vector<char32_t> bankGothicCodes() {
   std::vector<char32_t> codes;
-  for (char32_t c = 0x20; c <= 0x7E; ++c) codes.push_back(c);
-  for (char32_t c = 0xA0; c <= 0xFF; ++c) codes.push_back(c);
+  for (char32_t c = 0x20; c <= 0x7E; ++c) {
+    codes.push_back(c);
+  }
+  for (char32_t c = 0xA0; c <= 0xFF; ++c) {
+    codes.push_back(c);
+  }
   const char32_t more[] = {0x0106, 0x0107, 0x010C, 0x010D, 0x0111, 0x011E, 0x011F, 0x0130, 0x0131,
                            0x0141, 0x0142, 0x0152, 0x0153, 0x015E, 0x015F, 0x0160, 0x0161, 0x0178,
                            0x017D, 0x017E, 0x0192, 0x02C6, 0x02C7, 0x02D8, 0x02D9, 0x02DA, 0x02DB,
@@ -50,6 +54,7 @@ std::vector<char32_t> balloonCodes() {
 // Every button label keeps its advance.
 std::vector<fonts::AdvanceTarget> labelTargets() {
   std::vector<fonts::AdvanceTarget> targets;
+  targets.reserve(words::kLabelLines.size());
   for (const words::LabelLine& line : words::kLabelLines) {
     targets.push_back({std::u32string(line.text), line.size, line.advance});
   }

@@ -72,13 +72,12 @@ enum Align : std::uint8_t { kLeft = 0, kCentre = 2 };
 struct FieldSpec {
   std::uint16_t id;
   std::uint16_t fontId;
-  double size;
   swf::Rgba color;
   Align align;
-  bool multiline, wordWrap, selectable;
+  bool multiline, wordWrap, selectable, html;
+  double size;
   double x0, x1, y0, y1;  // the rectangle, from the placement point
   std::optional<std::string> text;
-  bool html = false;
 };
 
 swf::Twips twips(double px) { return static_cast<swf::Twips>(std::lround(px * 20)); }
@@ -99,7 +98,9 @@ void defineField(MovieBuilder& movie, const FieldSpec& spec) {
   def.layout = swf::EditTextLayout{spec.align, 0, 0, 0, static_cast<std::int16_t>(twips(kLeading))};
   def.initialText = spec.text;
   std::vector<swf::Tag> companions;
-  if (spec.html) companions.push_back(fonts::advancedAntiAliasing(spec.id));
+  if (spec.html) {
+    companions.push_back(fonts::advancedAntiAliasing(spec.id));
+  }
   movie.define(def, std::move(companions));
 }
 
@@ -107,11 +108,10 @@ void defineField(MovieBuilder& movie, const FieldSpec& spec) {
 std::string creditsHtml() {
   std::string html;
   for (const std::u32string_view line : {words::kCreditsLine1, words::kCreditsLine2}) {
-    html +=
-        "<p align=\"center\"><font face=\"Balloon Bd BT\" size=\"14\" color=\"#ffffff\" "
-        "letterSpacing=\"0.000000\" kerning=\"1\"><a href=\"";
+    html += R"(<p align="center"><font face="Balloon Bd BT" size="14" color="#ffffff" )"
+            R"(letterSpacing="0.000000" kerning="1"><a href=")";
     html += words::kMakerSite;
-    html += "\" target=\"_blank\">" + utf8(line) + "</a></font></p>";
+    html += R"(" target="_blank">)" + utf8(line) + "</a></font></p>";
   }
   return html;
 }
@@ -126,44 +126,73 @@ void addTexts(MovieBuilder& movie) {
   const std::uint16_t bank = ids::kBankGothicFont;
   const std::string title = utf8(words::kTitle);
   const FieldSpec fields[] = {
-      {ids::kTitleTextIntro, bank, 20, kTitleBlue, kCentre, false, false, true, -2, 163.95, -2,
-       22.85, title},
-      {ids::kTitleTextGame, bank, 20, kTitleBlue, kCentre, false, false, true, -2, 163.95, -2,
-       22.85, title},
-      {ids::kCreditsText, ids::kBalloonFont, 14, kWhite, kCentre, true, false, false, -10.65,
-       145.65, -2, 41.3, creditsHtml(), true},
-      {ids::kLabelOpened, bank, 20, kWhite, kLeft, false, false, true, -2, 161, -2, 22.85,
+      {ids::kTitleTextIntro, bank, kTitleBlue, kCentre, false, false, true, false, 20, -2, 163.95,
+       -2, 22.85, title},
+      {ids::kTitleTextGame, bank, kTitleBlue, kCentre, false, false, true, false, 20, -2, 163.95,
+       -2, 22.85, title},
+      {ids::kCreditsText, ids::kBalloonFont, kWhite, kCentre, true, false, false, true, 14, -10.65,
+       145.65, -2, 41.3, creditsHtml()},
+      {ids::kLabelOpened, bank, kWhite, kLeft, false, false, true, false, 20, -2, 161, -2, 22.85,
        utf8(words::kLabelOpened)},
-      {ids::kLabelKeysUsed, bank, 20, kWhite, kLeft, false, false, true, -2, 163.95, -2, 22.85,
-       utf8(words::kLabelKeysUsed)},
-      {ids::kLabelAttempts, bank, 20, kWhite, kCentre, false, false, true, -2, 98, -2, 22.85,
+      {ids::kLabelKeysUsed, bank, kWhite, kLeft, false, false, true, false, 20, -2, 163.95, -2,
+       22.85, utf8(words::kLabelKeysUsed)},
+      {ids::kLabelAttempts, bank, kWhite, kCentre, false, false, true, false, 20, -2, 98, -2, 22.85,
        utf8(words::kLabelAttempts)},
       // The counters start empty: the game screen's set-up writes them.
-      {ids::kCounterOpened, bank, 20, kWhite, kCentre, true, true, true, -2, 39, -2, 22.85, {}},
-      {ids::kCounterKeysUsed, bank, 20, kWhite, kCentre, true, true, true, -2, 39, -2, 22.85, {}},
-      {ids::kCounterAttempts,
+      {ids::kCounterOpened,
        bank,
-       20,
        kWhite,
        kCentre,
        true,
        true,
        true,
+       false,
+       20,
+       -2,
+       39,
+       -2,
+       22.85,
+       {}},
+      {ids::kCounterKeysUsed,
+       bank,
+       kWhite,
+       kCentre,
+       true,
+       true,
+       true,
+       false,
+       20,
+       -2,
+       39,
+       -2,
+       22.85,
+       {}},
+      {ids::kCounterAttempts,
+       bank,
+       kWhite,
+       kCentre,
+       true,
+       true,
+       true,
+       false,
+       20,
        -2,
        87.05,
        -2,
        22.85,
        {}},
-      {ids::kEndMessage1, bank, 25, kWhite, kCentre, true, true, true, -2, 215, -2, 196.7,
+      {ids::kEndMessage1, bank, kWhite, kCentre, true, true, true, false, 25, -2, 215, -2, 196.7,
        utf8(words::kEndMessages[0])},
-      {ids::kEndMessage2, bank, 18, kWhite, kCentre, true, true, true, -2, 195, -2, 166.4,
+      {ids::kEndMessage2, bank, kWhite, kCentre, true, true, true, false, 18, -2, 195, -2, 166.4,
        utf8(words::kEndMessages[1])},
-      {ids::kEndMessage3, bank, 18, kWhite, kCentre, true, true, true, -2, 195, -2, 166.4,
+      {ids::kEndMessage3, bank, kWhite, kCentre, true, true, true, false, 18, -2, 195, -2, 166.4,
        utf8(words::kEndMessages[2])},
-      {ids::kEndMessage4, bank, 18, kWhite, kCentre, true, true, true, -2, 198, -2, 187.2,
+      {ids::kEndMessage4, bank, kWhite, kCentre, true, true, true, false, 18, -2, 198, -2, 187.2,
        utf8(words::kEndMessages[3])},
   };
-  for (const FieldSpec& field : fields) defineField(movie, field);
+  for (const FieldSpec& field : fields) {
+    defineField(movie, field);
+  }
 }
 
 }  // namespace movie

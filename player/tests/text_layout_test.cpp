@@ -60,7 +60,9 @@ struct Glyph {
 std::vector<Glyph> glyphsOf(const TextLayout& layout) {
   std::vector<Glyph> out;
   for (const TextDraw& run : layout.runs) {
-    for (const PlacedGlyph& g : run.glyphs) out.push_back({g.index, g.x, g.y});
+    for (const PlacedGlyph& g : run.glyphs) {
+      out.push_back({g.index, g.x, g.y});
+    }
   }
   return out;
 }
@@ -69,7 +71,9 @@ std::vector<Glyph> glyphsOf(const TextLayout& layout) {
 std::vector<double> baselines(const TextLayout& layout) {
   std::vector<double> out;
   for (const Glyph& g : glyphsOf(layout)) {
-    if (out.empty() || out.back() != g.y) out.push_back(g.y);
+    if (out.empty() || out.back() != g.y) {
+      out.push_back(g.y);
+    }
   }
   return out;
 }

@@ -57,7 +57,9 @@ struct Fixture : ::testing::Test {
   }
   static size_t indexOf(const swf::DefineFont3& f, char32_t c) {
     for (size_t i = 0; i < f.codes.size(); ++i) {
-      if (f.codes[i] == c) return i;
+      if (f.codes[i] == c) {
+        return i;
+      }
     }
     ADD_FAILURE() << "no glyph for " << static_cast<unsigned>(c);
     return 0;
@@ -176,7 +178,9 @@ TEST_F(Fixture, AlignZonesForEveryGlyphButTheSpaces) {
 TEST_F(Fixture, KernsThePairsTheFaceKernsScaledWithTheFirstGlyph) {
   const auto find = [](const swf::DefineFont3& f, char32_t a, char32_t b) {
     for (const auto& k : f.layout->kerning) {
-      if (k.code1 == a && k.code2 == b) return static_cast<int>(k.adjustment);
+      if (k.code1 == a && k.code2 == b) {
+        return static_cast<int>(k.adjustment);
+      }
     }
     return 0;
   };

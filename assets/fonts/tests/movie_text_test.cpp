@@ -59,7 +59,9 @@ class MovieText : public ::testing::Test {
       const swf::FontLayout& metrics = *run.font->layout;
       for (const player::PlacedGlyph& g : run.glyphs) {
         const swf::Rect& ink = metrics.bounds[g.index];
-        if (ink.xMax <= ink.xMin) continue;  // a space: it ends no line
+        if (ink.xMax <= ink.xMin) {
+          continue;  // a space: it ends no line
+        }
         const double right = g.x + metrics.advances[g.index] * run.sizePx / 20480.0;
         if (out.empty() || out.back().baseline != g.y) {
           out.push_back({g.x, right, g.y});
@@ -75,7 +77,9 @@ class MovieText : public ::testing::Test {
     std::vector<double> out;
     for (const swf::TextRecord& r : def<swf::DefineText>(id).records) {
       double twips = 0;
-      for (const swf::GlyphEntry& g : r.glyphs) twips += g.advance;
+      for (const swf::GlyphEntry& g : r.glyphs) {
+        twips += g.advance;
+      }
       out.push_back(twips / 20);
     }
     return out;
@@ -197,7 +201,9 @@ TEST_F(MovieText, CountersShowTheirNumberCentredOnOneLine) {
   // second line, below the field, and does not show.
   const auto glyphCount = [](const player::TextLayout& layout) {
     size_t n = 0;
-    for (const auto& run : layout.runs) n += run.glyphs.size();
+    for (const auto& run : layout.runs) {
+      n += run.glyphs.size();
+    }
     return n;
   };
   EXPECT_EQ(glyphCount(field(ids::kCounterOpened, "00")), 2u);
@@ -239,7 +245,9 @@ TEST_F(MovieText, EndMessagesWrapInsideTheirBoxes) {
   for (const auto& m : messages) {
     const player::TextLayout layout = field(m.id);
     size_t shown = 0;
-    for (const auto& run : layout.runs) shown += run.glyphs.size();
+    for (const auto& run : layout.runs) {
+      shown += run.glyphs.size();
+    }
     EXPECT_EQ(shown, m.characters) << "message " << m.id << ": every word shows";
     const auto& d = def<swf::DefineEditText>(m.id);
     const double lineHeight = (0.8076 + 0.2363) * d.fontHeight / 20.0;
@@ -327,10 +335,18 @@ TEST_F(MovieText, ButtonsHitExactlyWhereTheirDownPictureLies) {
     std::set<std::pair<std::uint16_t, std::uint16_t>> down, hit, up, over;
     for (const swf::ButtonRecord& r : button.records) {
       const auto key = std::make_pair(r.depth, r.characterId);
-      if (r.up) up.insert(key);
-      if (r.over) over.insert(key);
-      if (r.down) down.insert(key);
-      if (r.hitTest) hit.insert(key);
+      if (r.up) {
+        up.insert(key);
+      }
+      if (r.over) {
+        over.insert(key);
+      }
+      if (r.down) {
+        down.insert(key);
+      }
+      if (r.hitTest) {
+        hit.insert(key);
+      }
       EXPECT_EQ(r.matrix.translateY, b.arrow ? -400 : 0) << "button " << b.id;
     }
     EXPECT_EQ(hit, down) << "button " << b.id;
