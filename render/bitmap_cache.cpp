@@ -1,5 +1,6 @@
 #include "render/bitmap_cache.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "render/color_transform.h"
@@ -66,6 +67,24 @@ Surface tintedCopy(cairo_surface_t* source, const player::ColorXf& xf) {
   return copy;
 }
 
+// Half the size, each output pixel the mean of the pixels it covers.
+Surface halved(cairo_surface_t* source) {
+  int width = cairo_image_surface_get_width(source);
+  int height = cairo_image_surface_get_height(source);
+  int w = std::max(1, (width + 1) / 2), h = std::max(1, (height + 1) / 2);
+  Surface half(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+  if (cairo_surface_status(half.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  cairo_t* cr = cairo_create(half.get());
+  cairo_scale(cr, static_cast<double>(w) / width, static_cast<double>(h) / height);
+  cairo_set_source_surface(cr, source, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return half;
+}
+
 }  // namespace
 
 BitmapCache::Entry& BitmapCache::entryFor(const swf::DefineBitsJpeg3& bitmap) {
@@ -76,6 +95,7 @@ BitmapCache::Entry& BitmapCache::entryFor(const swf::DefineBitsJpeg3& bitmap) {
   }
   if (it != entries_.end()) {
     bytes_ -= bytesOf(it->second.picture.get()) + bytesOf(it->second.tint.get());
+    for (const auto& level : it->second.reduced) bytes_ -= bytesOf(level.get());
     entries_.erase(it);
   }
 
@@ -95,9 +115,20 @@ BitmapCache::Entry& BitmapCache::entryFor(const swf::DefineBitsJpeg3& bitmap) {
   return entries_.emplace(&bitmap, std::move(entry)).first->second;
 }
 
-cairo_surface_t* BitmapCache::picture(const swf::DefineBitsJpeg3& bitmap) {
+cairo_surface_t* BitmapCache::picture(const swf::DefineBitsJpeg3& bitmap, int level) {
   std::lock_guard lock(mutex_);
-  return entryFor(bitmap).picture.get();
+  Entry& entry = entryFor(bitmap);
+  cairo_surface_t* at = entry.picture.get();
+  for (int i = 1; i <= level && at != nullptr; ++i) {
+    if (entry.reduced.size() < static_cast<std::size_t>(i)) {
+      entry.reduced.push_back(halved(at));
+      bytes_ += bytesOf(entry.reduced.back().get());
+    }
+    cairo_surface_t* next = entry.reduced[i - 1].get();
+    if (next == nullptr) break;  // could not be made: draw from the larger one
+    at = next;
+  }
+  return at;
 }
 
 cairo_surface_t* BitmapCache::tinted(const swf::DefineBitsJpeg3& bitmap,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "player/draw_list.h"
 #include "render/bitmap_decoder.h"
@@ -17,8 +18,10 @@ namespace render {
 class BitmapCache {
  public:
   // The decoded picture, or nullptr when it cannot be decoded (a picture
-  // that fails once is not tried again while it stays cached).
-  cairo_surface_t* picture(const swf::DefineBitsJpeg3& bitmap);
+  // that fails once is not tried again while it stays cached). Level n is
+  // the picture reduced n times to half its size (at least 1 pixel), made
+  // once and kept, for drawing it much smaller than its own size.
+  cairo_surface_t* picture(const swf::DefineBitsJpeg3& bitmap, int level = 0);
   // The picture with a colour transform applied; the last one asked for
   // each picture is kept.
   cairo_surface_t* tinted(const swf::DefineBitsJpeg3& bitmap, const player::ColorXf& xf);
@@ -33,6 +36,7 @@ class BitmapCache {
   struct Entry {
     std::uint64_t fingerprint = 0;
     Surface picture;
+    std::vector<Surface> reduced;  // levels 1, 2, ...
     bool failed = false;
     player::ColorXf tintXf;
     Surface tint;

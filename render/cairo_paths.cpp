@@ -1,6 +1,8 @@
 #include "render/cairo_paths.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace render {
 
@@ -30,6 +32,31 @@ cairo_matrix_t toCairo(const player::Affine& m) {
   cairo_matrix_t out;
   cairo_matrix_init(&out, m.a, m.b, m.c, m.d, m.tx, m.ty);
   return out;
+}
+
+void DeviceBox::add(const DeviceBox& o) {
+  x0 = std::min(x0, o.x0);
+  y0 = std::min(y0, o.y0);
+  x1 = std::max(x1, o.x1);
+  y1 = std::max(y1, o.y1);
+}
+
+std::optional<DeviceBox> currentPathBox(cairo_t* cr, double padUser) {
+  if (!cairo_has_current_point(cr)) {
+    return std::nullopt;
+  }
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+  x0 -= padUser;
+  y0 -= padUser;
+  x1 += padUser;
+  y1 += padUser;
+  DeviceBox box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (auto [x, y] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}}) {
+    cairo_user_to_device(cr, &x, &y);
+    box.add({x - 1, y - 1, x + 1, y + 1});
+  }
+  return box;
 }
 
 bool isDrawable(const cairo_matrix_t& m) {

@@ -22,6 +22,17 @@ cairo_matrix_t toCairo(const player::Affine& m);
 // map to twips. Nothing when it cannot be inverted.
 std::optional<cairo_matrix_t> patternToPixels(const swf::Matrix& m);
 
+// A rectangle in device pixels.
+struct DeviceBox {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  void add(const DeviceBox& o);
+};
+
+// The device box of the current path (given in user space), grown by
+// `padUser` user units and by one device pixel for anti-aliasing; nothing
+// when the path is empty.
+std::optional<DeviceBox> currentPathBox(cairo_t* cr, double padUser);
+
 // Whether the map can be drawn through (finite and invertible).
 bool isDrawable(const cairo_matrix_t& m);
 

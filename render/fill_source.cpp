@@ -107,22 +107,47 @@ std::optional<FillSource> bitmapSource(const DrawContext& ctx, const swf::FillSt
     return std::nullopt;
   }
 
-  bool alphaOnly = onlyScalesAlpha(xf);
-  cairo_surface_t* picture =
-      alphaOnly ? ctx.cache->picture(*bitmap) : ctx.cache->tinted(*bitmap, xf);
-  if (picture == nullptr) {
-    return std::nullopt;
-  }
-
-  Pattern p(cairo_pattern_create_for_surface(picture));
   bool repeating = fill.type == swf::FillType::RepeatingBitmap ||
                    fill.type == swf::FillType::NonSmoothedRepeatingBitmap;
   bool smoothed =
       fill.type == swf::FillType::RepeatingBitmap || fill.type == swf::FillType::ClippedBitmap;
+  bool alphaOnly = onlyScalesAlpha(xf);
+
+  // A smoothed picture drawn at under half its size is drawn from a copy
+  // reduced by halves, so that every pixel still counts (a tiled one keeps
+  // its own pixels, whose count the tiling relies on).
+  int level = 0;
+  if (smoothed && alphaOnly && !repeating) {
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(ctx.cr, &toDevice);
+    cairo_matrix_multiply(&toDevice, &*toPixels, &toDevice);
+    double largest =
+        std::max(std::hypot(toDevice.xx, toDevice.yx), std::hypot(toDevice.xy, toDevice.yy));
+    while (level < 8 && largest * (1 << (level + 1)) <= 1.0) ++level;
+  }
+  cairo_surface_t* picture =
+      alphaOnly ? ctx.cache->picture(*bitmap, level) : ctx.cache->tinted(*bitmap, xf);
+  if (picture == nullptr) return std::nullopt;
+  cairo_surface_t* full = level == 0 ? picture : ctx.cache->picture(*bitmap, 0);
+
+  Pattern p(cairo_pattern_create_for_surface(picture));
   // A clipped picture goes on with its edge pixels beyond its rectangle.
   cairo_pattern_set_extend(p.get(), repeating ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(p.get(), smoothed ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_filter(p.get(), smoothed ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
   placePattern(p.get(), *toPixels);
+  if (picture != full) {
+    // Picture pixels to the reduced copy's pixels.
+    cairo_matrix_t m;
+    cairo_pattern_get_matrix(p.get(), &m);
+    cairo_matrix_t shrink;
+    cairo_matrix_init_scale(&shrink,
+                            static_cast<double>(cairo_image_surface_get_width(picture)) /
+                                cairo_image_surface_get_width(full),
+                            static_cast<double>(cairo_image_surface_get_height(picture)) /
+                                cairo_image_surface_get_height(full));
+    cairo_matrix_multiply(&m, &m, &shrink);
+    cairo_pattern_set_matrix(p.get(), &m);
+  }
   return FillSource{std::move(p), alphaOnly ? xf.aMul : 1.0};
 }
 

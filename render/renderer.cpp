@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/bitmap_cache.h"
+#include "render/cairo_paths.h"
 #include "render/draw_context.h"
 #include "render/shape_drawing.h"
 #include "render/text_drawing.h"
@@ -27,8 +28,22 @@ class MaskStack {
     }
   }
 
-  void beginMask() {
-    cairo_push_group_with_content(ctx_.cr, CAIRO_CONTENT_ALPHA);
+  // `box`: where the mask's outlines lie; nothing shows outside it, so
+  // both groups are kept to it.
+  void beginMask(const std::optional<DeviceBox>& box) {
+    cairo_t* cr = ctx_.cr;
+    cairo_save(cr);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    if (box) {
+      double x0 = std::floor(box->x0), y0 = std::floor(box->y0);
+      cairo_rectangle(cr, x0, y0, std::ceil(box->x1) - x0, std::ceil(box->y1) - y0);
+    } else {
+      cairo_rectangle(cr, 0, 0, 0, 0);
+    }
+    cairo_restore(cr);  // keeps the path, which is held in device space
+    cairo_clip(cr);
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
     frames_.push_back({nullptr, ctx_.outlinesOnly});
     ctx_.outlinesOnly = true;
   }
@@ -56,11 +71,13 @@ class MaskStack {
       // A mask that masks nothing: drop its outlines.
       cairo_pattern_destroy(cairo_pop_group(ctx_.cr));
       ctx_.outlinesOnly = f.outerOutlinesOnly;
+      cairo_restore(ctx_.cr);
       return;
     }
     cairo_pop_group_to_source(ctx_.cr);
     cairo_mask(ctx_.cr, f.outlines);
     cairo_pattern_destroy(f.outlines);
+    cairo_restore(ctx_.cr);
   }
 
  private:
@@ -71,6 +88,37 @@ class MaskStack {
   DrawContext& ctx_;
   std::vector<Frame> frames_;
 };
+
+// Where the outlines of the mask that begins at `begin` lie: every shape
+// and run up to its BeginMasked, those of masks nested in it included.
+std::optional<DeviceBox> maskBox(const DrawContext& ctx,
+                                 const std::vector<player::DrawCommand>& commands,
+                                 std::size_t begin) {
+  std::optional<DeviceBox> box;
+  auto add = [&box](const std::optional<DeviceBox>& b) {
+    if (b && box) {
+      box->add(*b);
+    } else if (b) {
+      box = b;
+    }
+  };
+  int nested = 0;
+  for (std::size_t i = begin + 1; i < commands.size(); ++i) {
+    const auto& command = commands[i];
+    if (const auto* shape = std::get_if<player::ShapeDraw>(&command)) {
+      add(shapeBox(ctx, *shape));
+    } else if (const auto* text = std::get_if<player::TextDraw>(&command)) {
+      add(textBox(ctx, *text));
+    } else if (std::holds_alternative<player::BeginMask>(command)) {
+      ++nested;
+    } else if (std::holds_alternative<player::BeginMasked>(command) && nested == 0) {
+      break;
+    } else if (std::holds_alternative<player::EndMask>(command) && nested-- == 0) {
+      break;
+    }
+  }
+  return box;
+}
 
 }  // namespace
 
@@ -96,15 +144,16 @@ void draw(const player::DrawList& list, cairo_t* cr, double scale) {
   cairo_get_matrix(cr, &ctx.stage);
   {
     MaskStack masks(ctx);
-    for (const player::DrawCommand& command : list.commands) {
-      std::visit(swf::Overloaded{
-                     [&](const player::ShapeDraw& s) { drawShape(ctx, s); },
-                     [&](const player::TextDraw& t) { drawText(ctx, t); },
-                     [&](const player::BeginMask&) { masks.beginMask(); },
-                     [&](const player::BeginMasked&) { masks.beginMasked(); },
-                     [&](const player::EndMask&) { masks.end(); },
-                 },
-                 command);
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+      std::visit(
+          swf::Overloaded{
+              [&](const player::ShapeDraw& s) { drawShape(ctx, s); },
+              [&](const player::TextDraw& t) { drawText(ctx, t); },
+              [&](const player::BeginMask&) { masks.beginMask(maskBox(ctx, list.commands, i)); },
+              [&](const player::BeginMasked&) { masks.beginMasked(); },
+              [&](const player::EndMask&) { masks.end(); },
+          },
+          list.commands[i]);
     }
   }
   cairo_restore(cr);

@@ -149,4 +149,34 @@ void drawShape(const DrawContext& ctx, const player::ShapeDraw& shape) {
   cairo_restore(ctx.cr);
 }
 
+std::optional<DeviceBox> shapeBox(const DrawContext& ctx, const player::ShapeDraw& shape) {
+  if (shape.shape == nullptr) {
+    return std::nullopt;
+  }
+  cairo_matrix_t m = toCairo(shape.matrix);
+  if (!isDrawable(m)) {
+    return std::nullopt;
+  }
+  cairo_t* cr = ctx.cr;
+  cairo_save(cr);
+  cairo_transform(cr, &m);
+  cairo_new_path(cr);
+  double widest = 0;
+  for (const player::ShapeLayer& layer : player::buildShapePaths(*shape.shape).layers) {
+    for (const player::FillPath& fill : layer.fills) {
+      appendContours(cr, fill.contours);
+    }
+    for (const player::StrokePath& path : layer.strokes) {
+      appendContours(cr, path.contours);
+      if (path.style) {
+        widest = std::max(widest, path.style->width / 20.0);
+      }
+    }
+  }
+  auto box = currentPathBox(cr, widest);
+  cairo_new_path(cr);
+  cairo_restore(cr);
+  return box;
+}
+
 }  // namespace render

@@ -3,6 +3,7 @@
 
 #include "player/draw_list.h"
 #include "player/shape_paths.h"
+#include "render/cairo_paths.h"
 #include "render/draw_context.h"
 
 namespace render {
@@ -12,5 +13,9 @@ void drawShapePaths(const DrawContext& ctx, const player::ShapePaths& paths,
                     const player::ColorXf& xf);
 
 void drawShape(const DrawContext& ctx, const player::ShapeDraw& shape);
+
+// Where the shape's outlines (and the width of its lines) lie on the
+// device; nothing when it has none or cannot be drawn.
+std::optional<DeviceBox> shapeBox(const DrawContext& ctx, const player::ShapeDraw& shape);
 
 }  // namespace render

@@ -10,25 +10,17 @@ namespace {
 // Glyph outlines use 20480 units an em; their paths come out in units / 20.
 constexpr double kPathUnitsPerEm = 1024.0;
 
-}  // namespace
-
-void drawText(const DrawContext& ctx, const player::TextDraw& text) {
+// Sets the CTM to the run's and the path to all its glyphs; false when
+// the run draws nothing.
+bool appendRun(cairo_t* cr, const player::TextDraw& text) {
   if (text.font == nullptr || text.glyphs.empty()) {
-    return;
-  }
-  if (!ctx.outlinesOnly && hidesEverything(text.colorXf)) {
-    return;
+    return false;
   }
   cairo_matrix_t m = toCairo(text.matrix);
   if (!isDrawable(m) || !(text.sizePx > 0)) {
-    return;
+    return false;
   }
-
-  cairo_t* cr = ctx.cr;
-  cairo_save(cr);
   cairo_transform(cr, &m);
-  // The whole run is one path, filled once: glyphs that touch or overlap
-  // are not seamed or punched through.
   cairo_new_path(cr);
   double unit = text.sizePx / kPathUnitsPerEm;
   for (const player::PlacedGlyph& g : text.glyphs) {
@@ -46,11 +38,38 @@ void drawText(const DrawContext& ctx, const player::TextDraw& text) {
     }
     cairo_restore(cr);
   }
-  Color c = ctx.outlinesOnly ? Color{0, 0, 0, 1} : transformColor(text.color, text.colorXf);
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_fill(cr);
+  return true;
+}
+
+}  // namespace
+
+void drawText(const DrawContext& ctx, const player::TextDraw& text) {
+  if (!ctx.outlinesOnly && hidesEverything(text.colorXf)) {
+    return;
+  }
+  cairo_t* cr = ctx.cr;
+  cairo_save(cr);
+  // The whole run is one path, filled once: glyphs that touch or overlap
+  // are not seamed or punched through.
+  if (appendRun(cr, text)) {
+    Color c = ctx.outlinesOnly ? Color{0, 0, 0, 1} : transformColor(text.color, text.colorXf);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr);
+  }
+  cairo_new_path(cr);
   cairo_restore(cr);
+}
+
+std::optional<DeviceBox> textBox(const DrawContext& ctx, const player::TextDraw& text) {
+  cairo_save(ctx.cr);
+  std::optional<DeviceBox> box;
+  if (appendRun(ctx.cr, text)) {
+    box = currentPathBox(ctx.cr, 0);
+  }
+  cairo_new_path(ctx.cr);
+  cairo_restore(ctx.cr);
+  return box;
 }
 
 }  // namespace render

@@ -86,6 +86,28 @@ TEST_F(BitmapFills, SmoothingBlendsScaledPixelsAndItsAbsenceKeepsThemHard) {
   EXPECT_GT(blended.r, 100) << "smoothed edge pixel " << blended;
 }
 
+TEST_F(BitmapFills, PictureDrawnMuchSmallerAveragesAllItsPixels) {
+  // Upright stripes, 4 pixels black and 4 white, drawn at an eighth of
+  // their size and shifted so that a single sample would land on white.
+  Picture stripes{256, 16, {}};
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 256; ++x) {
+      stripes.pixels.push_back(x % 8 < 4 ? swf::Rgba{0, 0, 0, 255} : kWhite);
+    }
+  }
+  pictures_.add(pictureTag(4, stripes, false));
+  swf::FillStyle fill = bitmapFill(swf::FillType::ClippedBitmap, 4, 1.0 / 8);
+  fill.matrix.translateX = tw(-0.25);
+  auto shape = rectShape(0, 0, 32, 2, fill);
+  for (double scale : {1.0, 2.0}) {
+    Shot shot(listOf(shape), scale);
+    for (int x = 4; x < static_cast<int>(28 * scale); x += 5) {
+      swf::Rgba c = shot.at(x, 1);
+      EXPECT_NEAR(c.g, 128, 40) << "pixel " << x << " at scale " << scale << ": " << c;
+    }
+  }
+}
+
 TEST_F(BitmapFills, AlphaPlaneLetsTheStageShowThrough) {
   auto shape = rectShape(0, 0, 16, 16, bitmapFill(swf::FillType::ClippedBitmap, 2, 1));
   Shot shot(listOf(shape), 1);
