@@ -167,7 +167,8 @@ BusyFrame::BusyFrame() : parts_(std::make_unique<Parts>()) {
   const auto& button = p.keep(roundedRect(80, 40, 5, face, std::nullopt));
   for (int i = 0; i < 7; ++i) {
     double x = 50.0 + (i % 3) * 110;
-    double y = 330.0 + static_cast<double>(i / 3) * 48;  // rows of three
+    double y = 330.0 +
+               static_cast<double>(i / 3) * 48;  // NOLINT(bugprone-integer-division): rows of three
     cmds.emplace_back(testing::place(button, {0.975, 0, 0, 0.975, x, y}));
     player::TextDraw label;
     label.font = &p.font;

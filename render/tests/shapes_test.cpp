@@ -107,6 +107,19 @@ TEST(Shapes, GradientRatiosPlaceTheColours) {
   EXPECT_PIXEL(shot, 55, 10, kBlue, 3);
 }
 
+TEST(Shapes, LinearRgbGradientBlendsInLinearLight) {
+  auto fill = linearGradient(100, 0, kRed, {0, 255, 0, 255});
+  auto plain = rectShape(0, 0, 100, 10, fill);
+  fill.gradient.interpolationMode = 1;
+  auto linearLight = rectShape(0, 10, 100, 10, fill);
+  Shot shot(listOf({place(plain), place(linearLight)}), 1);
+  // Halfway, sRGB blending gives 50 % of each; linear light gives 50 % of
+  // each light, which is 188 in sRGB.
+  EXPECT_PIXEL(shot, 50, 5, (swf::Rgba{127, 128, 0, 255}), 4);
+  EXPECT_PIXEL(shot, 50, 15, (swf::Rgba{187, 188, 0, 255}), 6);
+  EXPECT_PIXEL(shot, 0, 15, kRed, 6);
+}
+
 struct SpreadCase {
   std::uint8_t mode;
   const char* name;
