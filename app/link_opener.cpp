@@ -2,12 +2,11 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>  // environ
 
 #include <cstring>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace app {
 

@@ -13,9 +13,12 @@ namespace app {
 
 MovieFile loadMovieFile(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    throw MovieFileError("cannot read the movie " + path + ": " +
-                         (error ? error.message() : std::string("no such file")));
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) {
+    throw MovieFileError("cannot read the movie " + path + ": no such file");
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    throw MovieFileError("cannot read the movie " + path + ": not a regular file");
   }
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error) {

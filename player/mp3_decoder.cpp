@@ -81,7 +81,7 @@ PcmSound decodeMp3(std::span<const std::uint8_t> mp3) {
   check(mpg123_feed(handle, mp3.data(), mp3.size()), "cannot read the MP3 data");
 
   std::vector<unsigned char> bytes;
-  std::vector<unsigned char> chunk(64 * 1024);
+  std::vector<unsigned char> chunk(std::size_t{64} * 1024);
   for (;;) {
     std::size_t done = 0;
     const int result = mpg123_read(handle, chunk.data(), chunk.size(), &done);

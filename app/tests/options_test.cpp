@@ -25,38 +25,39 @@ std::string show(const std::vector<std::string_view>& args) {
 
 struct Good {
   std::vector<std::string_view> args;
-  bool headless;
   std::optional<std::uint64_t> seed;
   std::string movie;
   std::string script;
+  bool headless;
   bool help;
 };
 
 TEST(Options, GoodCommandLines) {
   const Good cases[] = {
-      {{}, false, {}, kDefaultMovie, "", false},
-      {{"--headless"}, true, {}, kDefaultMovie, "", false},
-      {{"--headless", "play.txt"}, true, {}, kDefaultMovie, "play.txt", false},
-      {{"play.txt", "--headless"}, true, {}, kDefaultMovie, "play.txt", false},
-      {{"--headless", "-"}, true, {}, kDefaultMovie, "", false},
-      {{"--headless", "--", "--odd-name"}, true, {}, kDefaultMovie, "--odd-name", false},
-      {{"--seed", "42"}, false, 42, kDefaultMovie, "", false},
-      {{"--seed=0"}, false, 0, kDefaultMovie, "", false},
+      // args, seed, movie, script, headless, help
+      {{}, {}, kDefaultMovie, "", false, false},
+      {{"--headless"}, {}, kDefaultMovie, "", true, false},
+      {{"--headless", "play.txt"}, {}, kDefaultMovie, "play.txt", true, false},
+      {{"play.txt", "--headless"}, {}, kDefaultMovie, "play.txt", true, false},
+      {{"--headless", "-"}, {}, kDefaultMovie, "", true, false},
+      {{"--headless", "--", "--odd-name"}, {}, kDefaultMovie, "--odd-name", true, false},
+      {{"--seed", "42"}, 42, kDefaultMovie, "", false, false},
+      {{"--seed=0"}, 0, kDefaultMovie, "", false, false},
       {{"--seed", "18446744073709551615"},
-       false,
        18446744073709551615ull,
        kDefaultMovie,
        "",
+       false,
        false},
-      {{"--movie", "other.swf"}, false, {}, "other.swf", "", false},
-      {{"--movie=dir/with space.swf"}, false, {}, "dir/with space.swf", "", false},
-      {{"--help"}, false, {}, kDefaultMovie, "", true},
-      {{"-h"}, false, {}, kDefaultMovie, "", true},
+      {{"--movie", "other.swf"}, {}, "other.swf", "", false, false},
+      {{"--movie=dir/with space.swf"}, {}, "dir/with space.swf", "", false, false},
+      {{"--help"}, {}, kDefaultMovie, "", false, true},
+      {{"-h"}, {}, kDefaultMovie, "", false, true},
       {{"--headless", "--seed", "7", "--movie", "m.swf", "s.txt"},
-       true,
        7,
        "m.swf",
        "s.txt",
+       true,
        false},
   };
   for (const Good& c : cases) {

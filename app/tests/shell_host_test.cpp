@@ -77,8 +77,9 @@ TEST(ShellHost, ABrokenSoundIsReportedOnceAndPlaysSilence) {
   host.soundStarted(broken, "intro_sound_2");
   ASSERT_EQ(shell.played.size(), 2u);
   EXPECT_EQ(shell.played[1].second, nullptr);
-  EXPECT_EQ(log.str().rfind("AUDIO: cannot play intro_sound_2: sound 42", 0), 0u) << log.str();
-  EXPECT_EQ(std::count(log.str().begin(), log.str().end(), '\n'), 1) << log.str();
+  const std::string text = log.str();
+  EXPECT_EQ(text.rfind("AUDIO: cannot play intro_sound_2: sound 42", 0), 0u) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
 }
 
 TEST(ShellHost, OnlyWebLinksReachTheShell) {

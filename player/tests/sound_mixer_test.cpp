@@ -61,9 +61,10 @@ TEST(SoundMixer, TheSameSoundStartedTwicePlaysTwice) {
   mixer.start(sound);
   const std::vector<std::int16_t> out = pull(mixer, 300);
   EXPECT_EQ(out[0], (10 + 100) + 10);
-  EXPECT_EQ(out[199 * 2], (10 + 299) + (10 + 199));
-  EXPECT_EQ(out[200 * 2], 10 + 200);  // the first has ended
-  EXPECT_EQ(out[299 * 2], 10 + 299);
+  const auto left = [&](std::size_t frame) { return out[frame * 2]; };
+  EXPECT_EQ(left(199), (10 + 299) + (10 + 199));
+  EXPECT_EQ(left(200), 10 + 200);  // the first has ended
+  EXPECT_EQ(left(299), 10 + 299);
   EXPECT_EQ(mixer.playing(), 0u);
 }
 

@@ -1,0 +1,43 @@
+// build/vortamel: the game in a window, or headless for tests.
+#include <exception>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "app/headless.h"
+#include "app/movie_file.h"
+#include "app/options.h"
+#include "app/window_run.h"
+#include "player/class_registry.h"
+#include "player/math_random.h"
+#include "vortamel_fla/register_classes.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  app::Options options;
+  try {
+    options = app::parseOptions(args, app::defaultMoviePath());
+  } catch (const app::OptionsError& error) {
+    std::cerr << "vortamel: " << error.what() << "\nTry 'vortamel --help' for the options.\n";
+    return 2;
+  }
+  if (options.help) {
+    std::cout << app::usage("vortamel");
+    return 0;
+  }
+  try {
+    if (options.headless) {
+      return app::runHeadless(options);  // loads the movie and seeds on its own
+    }
+    if (options.seed) {
+      player::Math::seed(*options.seed);
+    }
+    app::MovieFile movie = app::loadMovieFile(options.moviePath);
+    player::ClassRegistry classes;
+    vortamel_fla::registerClasses(classes);
+    return app::runWindow(std::move(movie), classes);
+  } catch (const std::exception& error) {
+    std::cerr << "vortamel: " << error.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,32 @@
+// The SDL audio device, pulling 44.1 kHz stereo from a sound mixer. When no
+// device can be opened the sink is silent and says so once.
+#pragma once
+
+#include <SDL.h>
+
+#include <iosfwd>
+
+#include "app/shell.h"
+#include "player/sound_mixer.h"
+
+namespace app {
+
+class SdlAudio : public AudioSink {
+ public:
+  // Opens the default output device; messages go to `log`.
+  explicit SdlAudio(std::ostream& log);
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  [[nodiscard]] bool audible() const override { return device_ != 0; }
+  void play(const std::string& name, player::StereoSamples samples) override;
+
+ private:
+  static void pull(void* self, Uint8* stream, int length);
+
+  player::SoundMixer mixer_;
+  SDL_AudioDeviceID device_ = 0;
+};
+
+}  // namespace app

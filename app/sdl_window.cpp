@@ -1,0 +1,239 @@
+#include "app/sdl_window.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <string_view>
+
+#include "app/link_opener.h"
+#include "render/renderer.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kTitle = "vortamelía";
+
+int millisecondsUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return static_cast<int>(std::clamp<std::int64_t>(left, 0, 1000));
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(std::ostream& log) : log_(log) {
+  const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  if (!driverChosen && std::getenv("DISPLAY") == nullptr &&
+      std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    throw NoDisplayError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+  }
+  // Touch is read from finger events, the mouse from mouse events, and
+  // neither is turned into the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw NoDisplayError(SDL_GetError());
+  }
+  // SDL falls back to drawing nowhere when it finds no display; that is no
+  // window for a player, unless someone asked for it.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
+    SDL_Quit();
+    throw NoDisplayError("SDL found only its " + std::string(driver) + " video driver");
+  }
+  SDL_Rect usable{0, 0, kStageWidth * 2, kStageHeight * 2 + kDecorationAllowance};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    SDL_GetDisplayBounds(0, &usable);
+  }
+  const double scale = openingScale(usable.w, usable.h);
+  window_ = SDL_CreateWindow(
+      kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(kStageWidth * scale),
+      static_cast<int>(kStageHeight * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) {
+    const std::string error = SDL_GetError();
+    SDL_Quit();
+    throw NoDisplayError(error);
+  }
+  SDL_SetWindowMinimumSize(window_, kStageWidth / 4, kStageHeight / 4);
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) {
+    const std::string error = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+    throw NoDisplayError("cannot draw in the window: " + error);
+  }
+  audio_ = std::make_unique<SdlAudio>(log_);
+}
+
+SdlWindow::~SdlWindow() {
+  audio_.reset();
+  if (surface_ != nullptr) {
+    cairo_surface_destroy(surface_);
+  }
+  if (texture_ != nullptr) {
+    SDL_DestroyTexture(texture_);
+  }
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool SdlWindow::waitForInput(Clock::time_point deadline, std::vector<PointerEvent>& events) {
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, millisecondsUntil(deadline)) == 0) {
+    return true;
+  }
+  do {
+    if (!handle(event, events)) {
+      return false;
+    }
+  } while (SDL_PollEvent(&event) != 0);
+  return true;
+}
+
+bool SdlWindow::handle(const SDL_Event& event, std::vector<PointerEvent>& events) {
+  using Kind = PointerEvent::Kind;
+  switch (event.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_KEYDOWN:
+      return event.key.keysym.sym != SDLK_ESCAPE;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        return false;
+      }
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        draw();
+      }
+      return true;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) {
+        const auto [sx, sy] = drawablePerPoint();
+        pointerAt(Kind::Move, event.motion.x * sx, event.motion.y * sy, events);
+      }
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        const auto [sx, sy] = drawablePerPoint();
+        pointerAt(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, event.button.x * sx,
+                  event.button.y * sy, events);
+      }
+      return true;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Fingers come in the window's 0..1 range. The first finger down is
+      // the pointer until it lifts; other fingers are ignored.
+      const SDL_TouchFingerEvent& finger = event.tfinger;
+      if (event.type == SDL_FINGERDOWN && !finger_) {
+        finger_ = finger.fingerId;
+      } else if (finger_ != finger.fingerId) {
+        return true;
+      }
+      int width = 0;
+      int height = 0;
+      SDL_GetRendererOutputSize(renderer_, &width, &height);
+      const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Down
+                        : event.type == SDL_FINGERUP ? Kind::Up
+                                                     : Kind::Move;
+      const double x = double(finger.x) * width;
+      const double y = double(finger.y) * height;
+      if (kind == Kind::Down) {
+        pointerAt(Kind::Move, x, y, events);  // a finger lands without hovering first
+      }
+      pointerAt(kind, x, y, events);
+      if (kind == Kind::Up) {
+        finger_.reset();
+      }
+      return true;
+    }
+    default:
+      return true;
+  }
+}
+
+std::pair<double, double> SdlWindow::drawablePerPoint() const {
+  // With high-DPI displays the drawable has more pixels than the window has
+  // points; mouse positions come in points.
+  int windowWidth = 0;
+  int windowHeight = 0;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
+  if (windowWidth <= 0 || windowHeight <= 0) {
+    return {1.0, 1.0};
+  }
+  return {double(pixelWidth) / windowWidth, double(pixelHeight) / windowHeight};
+}
+
+StageFit SdlWindow::currentFit() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  return fitStage(width, height);
+}
+
+void SdlWindow::pointerAt(PointerEvent::Kind kind, double drawableX, double drawableY,
+                          std::vector<PointerEvent>& events) const {
+  const StagePoint at = toStage(currentFit(), drawableX, drawableY);
+  events.push_back({kind, at.x, at.y});
+}
+
+void SdlWindow::present(const player::DrawList& frame) {
+  shown_ = frame;
+  draw();
+}
+
+bool SdlWindow::makeTarget(int width, int height) {
+  if (width == targetWidth_ && height == targetHeight_ && texture_ != nullptr) {
+    return true;
+  }
+  if (texture_ != nullptr) {
+    SDL_DestroyTexture(texture_);
+  }
+  if (surface_ != nullptr) {
+    cairo_surface_destroy(surface_);
+  }
+  targetWidth_ = width;
+  targetHeight_ = height;
+  // Cairo's ARGB32 is SDL's ARGB8888: both native-endian 32-bit pixels.
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               width, height);
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (texture_ == nullptr || cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+    log_ << "WINDOW: cannot make a " << width << " x " << height << " picture: " << SDL_GetError()
+         << '\n';
+    return false;
+  }
+  return true;
+}
+
+void SdlWindow::draw() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const StageFit fit = currentFit();
+  if (shown_ && fit.width > 0 && fit.height > 0 && makeTarget(fit.width, fit.height)) {
+    cairo_t* cr = cairo_create(surface_);
+    const swf::Rgba& ground = shown_->background;
+    cairo_set_source_rgb(cr, ground.r / 255.0, ground.g / 255.0, ground.b / 255.0);
+    cairo_paint(cr);
+    render::draw(*shown_, cr, fit.scale);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_);
+    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
+                      cairo_image_surface_get_stride(surface_));
+    const SDL_Rect where{fit.x, fit.y, fit.width, fit.height};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &where);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::openLink(const std::string& url) {
+  if (const auto error = openInBrowser(url)) {
+    log_ << "LINK: " << *error << '\n';
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+// The desktop window: SDL2 for the window, input and audio, the stage drawn
+// with Cairo at the window's own pixel size and shown through a texture.
+#pragma once
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "app/sdl_audio.h"
+#include "app/shell.h"
+#include "app/stage_fit.h"
+
+namespace app {
+
+// No display to open a window on.
+class NoDisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class SdlWindow : public Shell {
+ public:
+  // Opens the window titled "vortamelía" and the audio device; messages go
+  // to `log`. Throws NoDisplayError.
+  explicit SdlWindow(std::ostream& log);
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  [[nodiscard]] Clock::time_point now() const override { return Clock::now(); }
+  bool waitForInput(Clock::time_point deadline, std::vector<PointerEvent>& events) override;
+  void present(const player::DrawList& frame) override;
+  AudioSink& audio() override { return *audio_; }
+  void openLink(const std::string& url) override;
+
+ private:
+  // Returns false for a request to quit.
+  bool handle(const SDL_Event& event, std::vector<PointerEvent>& events);
+  [[nodiscard]] StageFit currentFit() const;
+  void pointerAt(PointerEvent::Kind kind, double drawableX, double drawableY,
+                 std::vector<PointerEvent>& events) const;
+  // Drawable pixels per window point, across and down.
+  [[nodiscard]] std::pair<double, double> drawablePerPoint() const;
+  void draw();
+  bool makeTarget(int width, int height);
+
+  std::ostream& log_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  cairo_surface_t* surface_ = nullptr;  // the stage at the texture's size
+  int targetWidth_ = 0, targetHeight_ = 0;
+  std::unique_ptr<SdlAudio> audio_;
+  std::optional<player::DrawList> shown_;  // kept to redraw on resize
+  std::optional<SDL_FingerID> finger_;     // the one finger that acts as the pointer
+};
+
+}  // namespace app

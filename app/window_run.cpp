@@ -1,0 +1,30 @@
+#include "app/window_run.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/sdl_window.h"
+#include "app/shell_host.h"
+#include "app/shell_loop.h"
+
+namespace app {
+
+int runWindow(MovieFile movie, const player::ClassRegistry& classes) {
+  std::unique_ptr<SdlWindow> window;
+  try {
+    window = std::make_unique<SdlWindow>(std::cerr);
+  } catch (const NoDisplayError& error) {
+    std::cerr << "vortamel: no display to open a window on (" << error.what()
+              << "); to play without one, use --headless\n";
+    return 1;
+  }
+  // For tests of the real window: report the root timeline's frames.
+  std::ostream* frameTrace = std::getenv("VORTAMEL_TRACE_FRAMES") != nullptr ? &std::cout : nullptr;
+  ShellHost host(*window, std::cerr);
+  const double rate = tickRate(movie.movie);
+  player::Player player(std::move(movie.movie), movie.length, classes, host);
+  playUntilQuit(*window, player, rate, frameTrace);
+  return 0;
+}
+
+}  // namespace app
