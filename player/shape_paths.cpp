@@ -92,23 +92,31 @@ std::vector<std::vector<Edge>> chainEdges(const std::vector<Edge>& edges) {
 // Strokes: after chaining, open chains that continue one another are joined
 // so that the stroke gets a join there rather than two caps.
 void joinOpenChains(std::vector<std::vector<Edge>>& chains) {
-  bool joined = true;
-  while (joined) {
-    joined = false;
-    for (auto& a : chains) {
-      if (a.empty() || a.front().from == a.back().to) {
-        continue;
+  auto isOpen = [](const std::vector<Edge>& c) {
+    return !c.empty() && c.front().from != c.back().to;
+  };
+  std::map<TwipPoint, std::vector<std::size_t>> openStarts;
+  for (std::size_t i = 0; i < chains.size(); ++i) {
+    if (isOpen(chains[i])) {
+      openStarts[chains[i].front().from].push_back(i);
+    }
+  }
+  for (std::size_t a = 0; a < chains.size(); ++a) {
+    while (isOpen(chains[a])) {
+      auto it = openStarts.find(chains[a].back().to);
+      if (it == openStarts.end()) {
+        break;
       }
-      for (auto& b : chains) {
-        if (&a == &b || b.empty() || b.front().from == b.back().to) {
-          continue;
-        }
-        if (a.back().to == b.front().from) {
-          a.insert(a.end(), b.begin(), b.end());
-          b.clear();
-          joined = true;
-        }
+      auto& candidates = it->second;
+      auto b = std::find_if(candidates.begin(), candidates.end(),
+                            [&](std::size_t i) { return i != a && !chains[i].empty(); });
+      if (b == candidates.end()) {
+        break;
       }
+      std::size_t taken = *b;
+      candidates.erase(b);
+      chains[a].insert(chains[a].end(), chains[taken].begin(), chains[taken].end());
+      chains[taken].clear();
     }
   }
   std::erase_if(chains, [](const auto& c) { return c.empty(); });

@@ -258,6 +258,20 @@ TEST(ShapePaths, StrokesAreJoinedOpenOrClosed) {
   EXPECT_EQ(strokes[1].contours[0].segments.size(), 4u);
 }
 
+TEST(ShapePaths, StrokePiecesGivenOutOfOrderMakeOneLine) {
+  // A polyline A-B-C-D written as C-D, then A-B, then B-C.
+  auto shape = shapeOf({moveWith(20, 10, 0, 0, 1), line(10, 0), moveTo(0, 0), line(10, 0),
+                        moveTo(10, 0), line(10, 10)},
+                       0, 1);
+  auto paths = buildShapePaths(shape);
+  const auto& contours = paths.layers.at(0).strokes.at(0).contours;
+  ASSERT_EQ(contours.size(), 1u);
+  EXPECT_FALSE(contours[0].closed);
+  EXPECT_EQ(contours[0].start, (PathPoint{0, 0}));
+  ASSERT_EQ(contours[0].segments.size(), 3u);
+  EXPECT_EQ(contours[0].segments.back().to, (PathPoint{30, 10}));
+}
+
 TEST(ShapePaths, FillRuleDecidesWhereOutlinesOverlap) {
   // Two overlapping squares of one style, both clockwise.
   swf::DefineShape def;
