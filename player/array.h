@@ -31,7 +31,9 @@ class Array : public ArrayOptions {
   // Stores at `index`; beyond the end the array grows (default elements fill
   // any gap).
   void set(std::size_t index, T value) {
-    if (index >= items_.size()) items_.resize(index + 1);
+    if (index >= items_.size()) {
+      items_.resize(index + 1);
+    }
     items_[index] = std::move(value);
   }
   void push(T value) { items_.push_back(std::move(value)); }
@@ -56,7 +58,7 @@ class Array : public ArrayOptions {
     }
     return items_[index];
   }
-  const T& at(std::size_t index) const { return const_cast<Array*>(this)->at(index); }
+  [[nodiscard]] const T& at(std::size_t index) const { return const_cast<Array*>(this)->at(index); }
   std::vector<T> items_;
 };
 

@@ -26,7 +26,9 @@ std::shared_ptr<MovieClip> createClip(PlayerContext& ctx, std::uint16_t id) {
       ctx.reportError("ReferenceError: Error #1065: Variable " + *name + " is not defined.");
     }
   }
-  if (!clip) clip = std::make_shared<MovieClip>();
+  if (!clip) {
+    clip = std::make_shared<MovieClip>();
+  }
   clip->clip().timeline =
       id == 0 ? &ctx.library().mainTimeline() : ctx.library().spriteTimeline(id);
   return clip;
@@ -54,16 +56,22 @@ std::shared_ptr<SimpleButton> createButton(PlayerContext& ctx, const swf::Define
     picture->node().context = &ctx;
     picture->node().owner = button.get();
     for (const auto& record : def.records) {
-      if (!inState(record, s)) continue;
+      if (!inState(record, s)) {
+        continue;
+      }
       auto object = instantiate(ctx, record.characterId);
-      if (!object) continue;
+      if (!object) {
+        continue;
+      }
       auto& n = object->node();
       n.matrix = toAffine(record.matrix);
       n.colorTransform = toColorXf(record.colorTransform);
       n.placedByTimeline = true;
       n.name = ctx.nextInstanceName();
       picture->placeChild(object, record.depth);
-      if (auto* clip = dynamic_cast<MovieClip*>(object.get())) enterFirstFrame(ctx, *clip);
+      if (auto* clip = dynamic_cast<MovieClip*>(object.get())) {
+        enterFirstFrame(ctx, *clip);
+      }
     }
     button->setStatePicture(s, std::move(picture));
   }
@@ -80,7 +88,9 @@ std::shared_ptr<MovieClip> instantiateMain(PlayerContext& ctx) {
 
 std::shared_ptr<DisplayObject> instantiate(PlayerContext& ctx, std::uint16_t id) {
   const swf::TagBody* body = ctx.library().character(id);
-  if (body == nullptr) return nullptr;
+  if (body == nullptr) {
+    return nullptr;
+  }
   std::shared_ptr<DisplayObject> object;
   if (const auto* shape = std::get_if<swf::DefineShape>(body)) {
     object = std::make_shared<Shape>(shape);

@@ -30,7 +30,9 @@ std::vector<std::shared_ptr<EventDispatcher>> PlayerContext::enterFrameListeners
   std::erase_if(enterFrame_, [](const auto& w) { return w.expired(); });
   std::vector<std::shared_ptr<EventDispatcher>> live;
   for (const auto& w : enterFrame_) {
-    if (auto d = w.lock()) live.push_back(std::move(d));
+    if (auto d = w.lock()) {
+      live.push_back(std::move(d));
+    }
   }
   return live;
 }

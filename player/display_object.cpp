@@ -17,28 +17,35 @@ Number toTwip(Number v) { return std::round(v * 20.0) / 20.0; }
 }  // namespace
 
 DisplayObject* DisplayNode::holder() const {
-  if (parent != nullptr) return parent;
+  if (parent != nullptr) {
+    return parent;
+  }
   return owner;
 }
 
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setX(Number value) {
-  if (std::isnan(value)) return;
+  if (std::isnan(value)) {
+    return;
+  }
   node_.matrix.tx = toTwip(value);
   node_.transformedByScript = true;
 }
 
 void DisplayObject::setY(Number value) {
-  if (std::isnan(value)) return;
+  if (std::isnan(value)) {
+    return;
+  }
   node_.matrix.ty = toTwip(value);
   node_.transformedByScript = true;
 }
 
 Ref<DisplayObjectContainer> DisplayObject::parent() const {
-  if (node_.parent == nullptr) return nullptr;
-  return Ref<DisplayObjectContainer>(
-      std::static_pointer_cast<DisplayObjectContainer>(node_.parent->shared_from_this()));
+  if (node_.parent == nullptr) {
+    return nullptr;
+  }
+  return {std::static_pointer_cast<DisplayObjectContainer>(node_.parent->shared_from_this())};
 }
 
 Ref<DisplayObject> DisplayObject::root() const {
@@ -49,23 +56,31 @@ Ref<DisplayObject> DisplayObject::root() const {
     top = up;
   }
   if (dynamic_cast<const Stage*>(top) != nullptr) {
-    if (top == this) return nullptr;  // the stage has no root of its own here
+    if (top == this) {
+      return nullptr;  // the stage has no root of its own here
+    }
     top = belowTop;
   }
-  return Ref<DisplayObject>(
-      std::static_pointer_cast<DisplayObject>(const_cast<DisplayObject*>(top)->shared_from_this()));
+  return {
+      std::static_pointer_cast<DisplayObject>(const_cast<DisplayObject*>(top)->shared_from_this())};
 }
 
 Ref<Stage> DisplayObject::stage() const {
   const DisplayObject* top = this;
-  while (DisplayObject* up = top->node().holder()) top = up;
+  while (DisplayObject* up = top->node().holder()) {
+    top = up;
+  }
   const auto* stage = dynamic_cast<const Stage*>(top);
-  if (stage == nullptr) return nullptr;
-  return Ref<Stage>(std::static_pointer_cast<Stage>(const_cast<Stage*>(stage)->shared_from_this()));
+  if (stage == nullptr) {
+    return nullptr;
+  }
+  return {std::static_pointer_cast<Stage>(const_cast<Stage*>(stage)->shared_from_this())};
 }
 
 Ref<LoaderInfo> DisplayObject::loaderInfo() const {
-  if (node_.context == nullptr) return nullptr;
+  if (node_.context == nullptr) {
+    return nullptr;
+  }
   return node_.context->loaderInfo();
 }
 

@@ -13,26 +13,36 @@ auto depthLess = [](const std::shared_ptr<DisplayObject>& child, std::int32_t de
 }  // namespace
 
 Ref<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
-  if (index < 0 || index >= numChildren()) return nullptr;
-  return Ref<DisplayObject>(children_[static_cast<std::size_t>(index)]);
+  if (index < 0 || index >= numChildren()) {
+    return nullptr;
+  }
+  return {children_[static_cast<std::size_t>(index)]};
 }
 
 Ref<DisplayObject> DisplayObjectContainer::getChildByName(std::string_view name) const {
   for (const auto& c : children_) {
-    if (c->name() == name) return Ref<DisplayObject>(c);
+    if (c->name() == name) {
+      return {c};
+    }
   }
   return nullptr;
 }
 
 Value DisplayObjectContainer::get(std::string_view name) const {
-  if (hasMember(name)) return Object::get(name);
-  if (auto child = getChildByName(name)) return Value(child);
-  return Value();
+  if (hasMember(name)) {
+    return Object::get(name);
+  }
+  if (auto child = getChildByName(name)) {
+    return Value(child);
+  }
+  return {};
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::childAtDepth(std::int32_t depth) const {
   auto it = std::lower_bound(children_.begin(), children_.end(), depth, depthLess);
-  if (it != children_.end() && (*it)->node().depth == depth) return *it;
+  if (it != children_.end() && (*it)->node().depth == depth) {
+    return *it;
+  }
   return nullptr;
 }
 
@@ -54,7 +64,9 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::placeChild(
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAtDepth(std::int32_t depth) {
   auto it = std::lower_bound(children_.begin(), children_.end(), depth, depthLess);
-  if (it == children_.end() || (*it)->node().depth != depth) return nullptr;
+  if (it == children_.end() || (*it)->node().depth != depth) {
+    return nullptr;
+  }
   auto removed = std::move(*it);
   children_.erase(it);
   removed->node().parent = nullptr;

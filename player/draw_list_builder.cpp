@@ -16,7 +16,9 @@ class Builder {
   Builder(TextCache& texts, std::vector<DrawCommand>& out) : texts_(texts), out_(out) {}
 
   void object(const DisplayObject& o, const Affine& parentWorld, const ColorXf& parentColor) {
-    if (!o.visible()) return;
+    if (!o.visible()) {
+      return;
+    }
     const Affine world = concat(parentWorld, o.node().matrix);
     const ColorXf color = concat(parentColor, o.node().colorTransform);
     if (const auto* shape = dynamic_cast<const Shape*>(&o)) {
@@ -49,7 +51,9 @@ class Builder {
         continue;
       }
       std::size_t end = i + 1;
-      while (end < list.size() && list[end]->node().depth <= clipDepth) ++end;
+      while (end < list.size() && list[end]->node().depth <= clipDepth) {
+        ++end;
+      }
       out_.emplace_back(BeginMask{});
       object(child, world, color);
       out_.emplace_back(BeginMasked{});

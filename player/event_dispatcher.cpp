@@ -37,13 +37,17 @@ void EventDispatcher::notifyListeners(Event& event, bool capturePhase) {
   // by a listener takes effect from the next event on.
   std::vector<Listener> snapshot;
   for (const auto& l : listeners_) {
-    if (l.type == event.type() && l.useCapture == capturePhase) snapshot.push_back(l);
+    if (l.type == event.type() && l.useCapture == capturePhase) {
+      snapshot.push_back(l);
+    }
   }
   for (const auto& l : snapshot) {
     std::shared_ptr<Object> keepAlive;
     if (l.ownerTracked) {
       keepAlive = l.owner.lock();
-      if (!keepAlive) continue;  // the listening object is gone
+      if (!keepAlive) {
+        continue;  // the listening object is gone
+      }
     }
     try {
       l.call(event);
@@ -68,7 +72,9 @@ bool EventDispatcher::dispatchEvent(Event& event) {
   }
   if (event.bubbles()) {
     for (const auto& d : path) {
-      if (event.propagationStopped()) break;
+      if (event.propagationStopped()) {
+        break;
+      }
       event.setRouting(this, d.get(), EventPhase::Bubbling);
       d->notifyListeners(event, false);
     }

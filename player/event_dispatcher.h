@@ -86,7 +86,9 @@ void EventDispatcher::addEventListener(std::string_view type, T* object, R (T::*
                                        bool useCapture) {
   static_assert(std::is_base_of_v<Object, T>, "a listener is a method of an Object");
   static_assert(std::is_base_of_v<Event, std::remove_const_t<E>>);
-  if (object == nullptr) throw NullReferenceError();
+  if (object == nullptr) {
+    throw NullReferenceError();
+  }
   Listener l;
   l.type = std::string(type);
   l.useCapture = useCapture;

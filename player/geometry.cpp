@@ -62,7 +62,9 @@ ColorXf concat(const ColorXf& p, const ColorXf& c) {
 
 std::optional<Affine> invert(const Affine& m) {
   const double det = m.a * m.d - m.b * m.c;
-  if (std::fabs(det) < 1e-12) return std::nullopt;
+  if (std::fabs(det) < 1e-12) {
+    return std::nullopt;
+  }
   Affine r;
   r.a = m.d / det;
   r.b = -m.b / det;

@@ -12,7 +12,9 @@ namespace {
 
 bool localPoint(const Affine& world, double x, double y, double& lx, double& ly) {
   const auto inverse = invert(world);
-  if (!inverse) return false;
+  if (!inverse) {
+    return false;
+  }
   apply(*inverse, x, y, lx, ly);
   return true;
 }
@@ -21,7 +23,9 @@ bool localPoint(const Affine& world, double x, double y, double& lx, double& ly)
 
 bool HitTester::shapeContains(const swf::DefineShape& shape, double x, double y) {
   auto it = paths_.find(&shape);
-  if (it == paths_.end()) it = paths_.emplace(&shape, buildShapePaths(shape)).first;
+  if (it == paths_.end()) {
+    it = paths_.emplace(&shape, buildShapePaths(shape)).first;
+  }
   return fillContains(it->second, x, y);
 }
 
@@ -31,18 +35,24 @@ DisplayObject* HitTester::topmostAt(DisplayObject& top, double x, double y) {
 
 DisplayObject* HitTester::hitObject(DisplayObject& object, const Affine& parentWorld, double x,
                                     double y) {
-  if (!object.visible()) return nullptr;
+  if (!object.visible()) {
+    return nullptr;
+  }
   const Affine world = concat(parentWorld, object.node().matrix);
   if (auto* button = dynamic_cast<SimpleButton*>(&object)) {
     const auto& hit = button->statePicture(SimpleButton::State::HitTest);
-    if (hit && hitObject(*hit, world, x, y) != nullptr) return button;
+    if (hit && hitObject(*hit, world, x, y) != nullptr) {
+      return button;
+    }
     return nullptr;
   }
   if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
     return hitChildren(container->children(), world, x, y);
   }
   double lx = 0, ly = 0;
-  if (!localPoint(world, x, y, lx, ly)) return nullptr;
+  if (!localPoint(world, x, y, lx, ly)) {
+    return nullptr;
+  }
   if (auto* shape = dynamic_cast<Shape*>(&object)) {
     return shape->definition() != nullptr && shapeContains(*shape->definition(), lx, ly) ? &object
                                                                                          : nullptr;
@@ -64,7 +74,9 @@ DisplayObject* HitTester::hitChildren(const std::vector<std::shared_ptr<DisplayO
                                       const Affine& world, double x, double y) {
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     DisplayObject& child = **it;
-    if (child.node().clipDepth != 0) continue;  // a mask is never hit itself
+    if (child.node().clipDepth != 0) {
+      continue;  // a mask is never hit itself
+    }
     // Masks below this child whose range covers it must hold the point too.
     bool masked = false;
     for (auto m = std::next(it); m != children.rend() && !masked; ++m) {
@@ -74,8 +86,12 @@ DisplayObject* HitTester::hitChildren(const std::vector<std::shared_ptr<DisplayO
         masked = true;
       }
     }
-    if (masked) continue;
-    if (DisplayObject* hit = hitObject(child, world, x, y)) return hit;
+    if (masked) {
+      continue;
+    }
+    if (DisplayObject* hit = hitObject(child, world, x, y)) {
+      return hit;
+    }
   }
   return nullptr;
 }
@@ -83,7 +99,9 @@ DisplayObject* HitTester::hitChildren(const std::vector<std::shared_ptr<DisplayO
 InteractiveObject* HitTester::targetFor(DisplayObject* hit) {
   for (DisplayObject* o = hit; o != nullptr; o = o->node().holder()) {
     auto* interactive = dynamic_cast<InteractiveObject*>(o);
-    if (interactive != nullptr && interactive->mouseEnabled()) return interactive;
+    if (interactive != nullptr && interactive->mouseEnabled()) {
+      return interactive;
+    }
   }
   return nullptr;
 }

@@ -11,6 +11,8 @@ template <class... Fs>
 struct Overloaded : Fs... {
   using Fs::operator()...;
 };
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 // Splits a tag list into frames at ShowFrame. The timeline has the frame
 // count the file declares (or, when that is 0, one frame a ShowFrame, at
@@ -28,7 +30,9 @@ void splitFrames(const std::vector<swf::Tag>& tags, int declared, Timeline& t) {
       ++frame;
       continue;
     }
-    if (frame >= t.frames.size()) break;
+    if (frame >= t.frames.size()) {
+      break;
+    }
     if (std::holds_alternative<swf::PlaceObject>(body) ||
         std::holds_alternative<swf::RemoveObject>(body) ||
         std::holds_alternative<swf::StartSound>(body)) {
@@ -61,10 +65,14 @@ Library::Library(const swf::Movie& movie) {
                      sprites_[d.id] = std::move(t);
                    },
                    [&](const swf::SymbolClass& s) {
-                     for (const auto& e : s.entries) classNames_[e.id] = e.name;
+                     for (const auto& e : s.entries) {
+                       classNames_[e.id] = e.name;
+                     }
                    },
                    [&](const swf::ExportAssets& s) {
-                     for (const auto& e : s.entries) exportNames_[e.id] = e.name;
+                     for (const auto& e : s.entries) {
+                       exportNames_[e.id] = e.name;
+                     }
                    },
                    [&](const swf::SetBackgroundColor& b) { background_ = b.color; },
                    [&](const swf::SceneAndFrameLabels& s) {

@@ -28,7 +28,9 @@ namespace {
 int labelFrame(const ClipState& clip, std::string_view label) {
   if (clip.timeline != nullptr) {
     auto it = clip.timeline->labels.find(label);
-    if (it != clip.timeline->labels.end()) return it->second;
+    if (it != clip.timeline->labels.end()) {
+      return it->second;
+    }
   }
   throw ScriptError("ArgumentError: Error #2109: Frame label " + std::string(label) +
                     " not found in scene.");
@@ -44,7 +46,9 @@ void MovieClip::goTo(int frame, bool playAfter) {
   clip_.playing = playAfter;
   frame = std::clamp(frame, 1, totalFrames());
   auto* ctx = node().context;
-  if (ctx == nullptr || frame == clip_.currentFrame) return;
+  if (ctx == nullptr || frame == clip_.currentFrame) {
+    return;
+  }
   // Keeps this clip alive while scripts it runs may take it off the display.
   auto self = weak_from_this().lock();
   timeline::jump(*ctx, *this, frame);

@@ -29,7 +29,9 @@ void Object::declare(std::string name, Value& field) {
 
 Value Object::get(std::string_view name) const {
   auto it = members_.find(name);
-  if (it == members_.end() || !it->second.read) return Value();
+  if (it == members_.end() || !it->second.read) {
+    return {};
+  }
   return it->second.read();
 }
 
@@ -54,7 +56,9 @@ bool Object::hasMember(std::string_view name) const { return members_.contains(n
 
 bool Object::fillNamedField(std::string_view name, const std::shared_ptr<Object>& child) {
   auto it = members_.find(name);
-  if (it == members_.end() || !it->second.isObjectField) return false;
+  if (it == members_.end() || !it->second.isObjectField) {
+    return false;
+  }
   it->second.write(Value(child));
   return true;
 }

@@ -74,7 +74,9 @@ class Object : public std::enable_shared_from_this<Object> {
 
 template <class T>
 Ref<T> Value::as() const {
-  if (isUndefined() || isNull()) return nullptr;
+  if (isUndefined() || isNull()) {
+    return nullptr;
+  }
   auto held = object();
   auto cast = std::dynamic_pointer_cast<T>(held);
   if (!cast) {
@@ -101,7 +103,7 @@ void Object::declareMethod(std::string name, R (Self::*method)()) {
   m.invoke = [self, method]() -> Value {
     if constexpr (std::is_void_v<R>) {
       (self->*method)();
-      return Value();
+      return {};
     } else {
       return Value((self->*method)());
     }

@@ -28,7 +28,9 @@ struct Player::Impl {
 void Player::Impl::runPhase(TickPhase phase) {
   switch (phase) {
     case TickPhase::AdvancePlayheads:
-      if (ticks == 1) timeline::enterFirstFrame(ctx, *root);
+      if (ticks == 1) {
+        timeline::enterFirstFrame(ctx, *root);
+      }
       timeline::advance(ctx, *root);
       break;
     case TickPhase::EnterFrameEvents:
@@ -61,7 +63,9 @@ Player::~Player() = default;
 
 void Player::tick() {
   impl_->ctx.setTick(++impl_->ticks);
-  for (TickPhase phase : kTickOrder) impl_->runPhase(phase);
+  for (TickPhase phase : kTickOrder) {
+    impl_->runPhase(phase);
+  }
 }
 
 std::uint64_t Player::tickCount() const { return impl_->ticks; }

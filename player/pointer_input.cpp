@@ -8,11 +8,14 @@ namespace player {
 std::shared_ptr<InteractiveObject> PointerInput::targetAt(double x, double y) {
   DisplayObject* hit = hits_.topmostAt(*ctx_.stage(), x, y);
   InteractiveObject* target = HitTester::targetFor(hit);
-  if (target == nullptr) target = ctx_.stage().get();  // empty stage takes the event
+  if (target == nullptr) {
+    target = ctx_.stage().get();  // empty stage takes the event
+  }
   return std::static_pointer_cast<InteractiveObject>(target->shared_from_this());
 }
 
-void PointerInput::dispatch(const std::shared_ptr<InteractiveObject>& target, const char* type) {
+void PointerInput::dispatch(const std::shared_ptr<InteractiveObject>& target,
+                            const char* type) const {
   MouseEvent event(type, x_, y_);
   target->dispatchEvent(event);
 }
@@ -25,7 +28,9 @@ void PointerInput::showButtons() {
     previous->setState(SimpleButton::State::Up);
   }
   shown_.reset();
-  if (!button) return;
+  if (!button) {
+    return;
+  }
   if (isDown_ && pressed == hover) {
     button->setState(SimpleButton::State::Down);
   } else if (!isDown_) {
@@ -78,14 +83,18 @@ void PointerInput::up(double x, double y) {
 
 void PointerInput::openLinkAt(const std::shared_ptr<InteractiveObject>& target) {
   auto* field = dynamic_cast<TextField*>(target.get());
-  if (field == nullptr || !field->sourceIsHtml() || field->node().parent == nullptr) return;
+  if (field == nullptr || !field->sourceIsHtml() || field->node().parent == nullptr) {
+    return;
+  }
   // The field's world matrix, to bring the pointer into its local pixels.
   Affine world;
   for (DisplayObject* o = field; o != nullptr; o = o->node().holder()) {
     world = concat(o->node().matrix, world);
   }
   const auto inverse = invert(world);
-  if (!inverse) return;
+  if (!inverse) {
+    return;
+  }
   double lx = 0, ly = 0;
   apply(*inverse, x_, y_, lx, ly);
   for (const auto& link : texts_.of(*field).links) {

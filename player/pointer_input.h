@@ -28,7 +28,7 @@ class PointerInput {
 
  private:
   std::shared_ptr<InteractiveObject> targetAt(double x, double y);
-  void dispatch(const std::shared_ptr<InteractiveObject>& target, const char* type);
+  void dispatch(const std::shared_ptr<InteractiveObject>& target, const char* type) const;
   void openLinkAt(const std::shared_ptr<InteractiveObject>& target);
   void showButtons();
 

@@ -24,7 +24,9 @@ class Ref {
 
   T* operator->() const { return &**this; }
   T& operator*() const {
-    if (!object_) throw NullReferenceError();
+    if (!object_) {
+      throw NullReferenceError();
+    }
     return *object_;
   }
   explicit operator bool() const { return object_ != nullptr; }

@@ -37,14 +37,18 @@ const LaidOutText& TextCache::of(const TextField& field) {
   entry.text = LaidOutText{};
 #ifdef VORTAMEL_HAVE_TEXT_LAYOUT
   const auto* font = def && def->fontId ? library_.font(*def->fontId) : nullptr;
-  if (font != nullptr) entry.text = fromLayout(layoutEditText(*def, *font, field.source(), field.sourceIsHtml()));
+  if (font != nullptr) {
+    entry.text = fromLayout(layoutEditText(*def, *font, field.source(), field.sourceIsHtml()));
+  }
 #endif
   return entry.text;
 }
 
 const LaidOutText& TextCache::of(const StaticText& text) {
   auto [it, added] = statics_.try_emplace(text.definition());
-  if (!added) return it->second;
+  if (!added) {
+    return it->second;
+  }
 #ifdef VORTAMEL_HAVE_TEXT_LAYOUT
   if (text.definition() != nullptr) {
     it->second = fromLayout(layoutStaticText(

@@ -14,7 +14,9 @@ std::string stripHtml(const std::string& html) {
     const char c = html[i];
     if (c == '<') {
       const auto close = html.find('>', i);
-      if (close == std::string::npos) break;
+      if (close == std::string::npos) {
+        break;
+      }
       const std::string tag = html.substr(i + 1, close - i - 1);
       if ((tag == "/p" || tag == "br" || tag == "br/" || tag == "br /") && !out.empty()) {
         out += '\r';
@@ -32,12 +34,16 @@ std::string stripHtml(const std::string& html) {
           break;
         }
       }
-      if (!decoded) out += c;
+      if (!decoded) {
+        out += c;
+      }
     } else {
       out += c;
     }
   }
-  if (!out.empty() && out.back() == '\r') out.pop_back();
+  if (!out.empty() && out.back() == '\r') {
+    out.pop_back();
+  }
   return out;
 }
 

@@ -22,14 +22,22 @@ struct DepthState {
 
 void applyProperties(DisplayObject& object, const swf::PlaceObject& p) {
   auto& n = object.node();
-  if (p.matrix && !n.transformedByScript) n.matrix = toAffine(*p.matrix);
-  if (p.colorTransform) n.colorTransform = toColorXf(*p.colorTransform);
-  if (p.clipDepth) n.clipDepth = *p.clipDepth;
+  if (p.matrix && !n.transformedByScript) {
+    n.matrix = toAffine(*p.matrix);
+  }
+  if (p.colorTransform) {
+    n.colorTransform = toColorXf(*p.colorTransform);
+  }
+  if (p.clipDepth) {
+    n.clipDepth = *p.clipDepth;
+  }
 }
 
 void applyState(DisplayObject& object, const DepthState& s) {
   auto& n = object.node();
-  if (!n.transformedByScript) n.matrix = toAffine(s.matrix);
+  if (!n.transformedByScript) {
+    n.matrix = toAffine(s.matrix);
+  }
   n.colorTransform = toColorXf(s.colorTransform);
   n.clipDepth = s.clipDepth;
 }
@@ -39,7 +47,9 @@ void applyState(DisplayObject& object, const DepthState& s) {
 std::shared_ptr<DisplayObject> placeNew(PlayerContext& ctx, MovieClip& parent, const DepthState& s,
                                         std::int32_t depth) {
   auto object = instantiate(ctx, s.characterId);
-  if (!object) return nullptr;
+  if (!object) {
+    return nullptr;
+  }
   auto& n = object->node();
   n.placedByTimeline = true;
   n.placeFrame = s.placeFrame;
@@ -53,19 +63,25 @@ std::shared_ptr<DisplayObject> placeNew(PlayerContext& ctx, MovieClip& parent, c
       ctx.reportError(e.what());
     }
   }
-  if (auto* clip = dynamic_cast<MovieClip*>(object.get())) enterFirstFrame(ctx, *clip);
+  if (auto* clip = dynamic_cast<MovieClip*>(object.get())) {
+    enterFirstFrame(ctx, *clip);
+  }
   return object;
 }
 
 void startSound(PlayerContext& ctx, const swf::StartSound& s) {
   const swf::TagBody* body = ctx.library().character(s.soundId);
   const auto* sound = body ? std::get_if<swf::DefineSound>(body) : nullptr;
-  if (sound != nullptr) ctx.host().soundStarted(*sound, ctx.library().exportName(s.soundId));
+  if (sound != nullptr) {
+    ctx.host().soundStarted(*sound, ctx.library().exportName(s.soundId));
+  }
 }
 
 void startSounds(PlayerContext& ctx, const Timeline& t, int frame) {
   for (const swf::TagBody* tag : t.frames[static_cast<std::size_t>(frame - 1)]) {
-    if (const auto* s = std::get_if<swf::StartSound>(tag)) startSound(ctx, *s);
+    if (const auto* s = std::get_if<swf::StartSound>(tag)) {
+      startSound(ctx, *s);
+    }
   }
 }
 
@@ -75,7 +91,9 @@ void applyFrame(PlayerContext& ctx, MovieClip& clip, int frame) {
   for (const swf::TagBody* tag : t.frames[static_cast<std::size_t>(frame - 1)]) {
     if (const auto* r = std::get_if<swf::RemoveObject>(tag)) {
       auto existing = clip.childAtDepth(r->depth);
-      if (existing && existing->node().placedByTimeline) clip.removeChildAtDepth(r->depth);
+      if (existing && existing->node().placedByTimeline) {
+        clip.removeChildAtDepth(r->depth);
+      }
     } else if (const auto* p = std::get_if<swf::PlaceObject>(tag)) {
       auto existing = clip.childAtDepth(p->depth);
       const bool fresh = p->characterId &&
@@ -84,14 +102,22 @@ void applyFrame(PlayerContext& ctx, MovieClip& clip, int frame) {
         DepthState s;
         s.characterId = *p->characterId;
         s.placeFrame = static_cast<std::uint32_t>(frame);
-        if (p->matrix) s.matrix = *p->matrix;
-        if (p->colorTransform) s.colorTransform = *p->colorTransform;
+        if (p->matrix) {
+          s.matrix = *p->matrix;
+        }
+        if (p->colorTransform) {
+          s.colorTransform = *p->colorTransform;
+        }
         s.clipDepth = p->clipDepth.value_or(0);
         s.name = p->name;
         auto placed = placeNew(ctx, clip, s, p->depth);
         if (placed && existing && p->move) {  // a new character keeps what the tag leaves out
-          if (!p->matrix) placed->node().matrix = existing->node().matrix;
-          if (!p->colorTransform) placed->node().colorTransform = existing->node().colorTransform;
+          if (!p->matrix) {
+            placed->node().matrix = existing->node().matrix;
+          }
+          if (!p->colorTransform) {
+            placed->node().colorTransform = existing->node().colorTransform;
+          }
         }
       } else if (existing) {
         applyProperties(*existing, *p);
@@ -114,19 +140,31 @@ std::map<std::int32_t, DepthState> stateAt(const Timeline& t, int frame) {
         continue;
       }
       const auto* p = std::get_if<swf::PlaceObject>(tag);
-      if (p == nullptr) continue;
+      if (p == nullptr) {
+        continue;
+      }
       auto it = state.find(p->depth);
       const bool fresh = p->characterId && (!p->move || it == state.end() ||
                                             it->second.characterId != *p->characterId);
       if (fresh) {
         DepthState s;
-        if (it != state.end() && p->move) s = it->second;  // keeps what the tag leaves out
+        if (it != state.end() && p->move) {
+          s = it->second;  // keeps what the tag leaves out
+        }
         s.characterId = *p->characterId;
         s.placeFrame = static_cast<std::uint32_t>(f);
-        if (p->matrix) s.matrix = *p->matrix;
-        if (p->colorTransform) s.colorTransform = *p->colorTransform;
-        if (p->clipDepth) s.clipDepth = *p->clipDepth;
-        if (p->name) s.name = p->name;
+        if (p->matrix) {
+          s.matrix = *p->matrix;
+        }
+        if (p->colorTransform) {
+          s.colorTransform = *p->colorTransform;
+        }
+        if (p->clipDepth) {
+          s.clipDepth = *p->clipDepth;
+        }
+        if (p->name) {
+          s.name = p->name;
+        }
         if (!p->move) {
           s.matrix = p->matrix.value_or(swf::Matrix{});
           s.colorTransform = p->colorTransform.value_or(swf::ColorTransform{});
@@ -135,9 +173,15 @@ std::map<std::int32_t, DepthState> stateAt(const Timeline& t, int frame) {
         }
         state[p->depth] = std::move(s);
       } else if (it != state.end()) {
-        if (p->matrix) it->second.matrix = *p->matrix;
-        if (p->colorTransform) it->second.colorTransform = *p->colorTransform;
-        if (p->clipDepth) it->second.clipDepth = *p->clipDepth;
+        if (p->matrix) {
+          it->second.matrix = *p->matrix;
+        }
+        if (p->colorTransform) {
+          it->second.colorTransform = *p->colorTransform;
+        }
+        if (p->clipDepth) {
+          it->second.clipDepth = *p->clipDepth;
+        }
       }
     }
   }
@@ -158,24 +202,32 @@ void enterFirstFrame(PlayerContext& ctx, MovieClip& clip) {
 
 void jump(PlayerContext& ctx, MovieClip& clip, int frame) {
   const Timeline* t = clip.clip().timeline;
-  if (t == nullptr) return;
+  if (t == nullptr) {
+    return;
+  }
   const auto target = stateAt(*t, frame);
   // An object stays when the target frame holds the same placement of it:
   // same depth, same character, created by the same tag. Others leave.
   std::vector<std::int32_t> leaving;
   for (const auto& child : clip.children()) {
     const auto& n = child->node();
-    if (!n.placedByTimeline) continue;
+    if (!n.placedByTimeline) {
+      continue;
+    }
     auto it = target.find(n.depth);
     if (it == target.end() || it->second.characterId != n.characterId ||
         it->second.placeFrame != n.placeFrame) {
       leaving.push_back(n.depth);
     }
   }
-  for (auto depth : leaving) clip.removeChildAtDepth(depth);
+  for (auto depth : leaving) {
+    clip.removeChildAtDepth(depth);
+  }
   for (const auto& [depth, s] : target) {
     if (auto existing = clip.childAtDepth(depth)) {
-      if (existing->node().placedByTimeline) applyState(*existing, s);
+      if (existing->node().placedByTimeline) {
+        applyState(*existing, s);
+      }
       continue;
     }
     placeNew(ctx, clip, s, depth);
@@ -196,8 +248,12 @@ void advance(PlayerContext& ctx, MovieClip& clip) {
   }
   const auto children = clip.children();
   for (const auto& child : children) {
-    if (child->node().parent != &clip) continue;
-    if (auto* sub = dynamic_cast<MovieClip*>(child.get())) advance(ctx, *sub);
+    if (child->node().parent != &clip) {
+      continue;
+    }
+    if (auto* sub = dynamic_cast<MovieClip*>(child.get())) {
+      advance(ctx, *sub);
+    }
   }
 }
 
@@ -205,14 +261,20 @@ void runPendingScripts(PlayerContext& ctx, DisplayObject& object) {
   if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
     const auto children = container->children();
     for (const auto& child : children) {
-      if (child->node().parent == container) runPendingScripts(ctx, *child);
+      if (child->node().parent == container) {
+        runPendingScripts(ctx, *child);
+      }
     }
   }
   auto* clip = dynamic_cast<MovieClip*>(&object);
-  if (clip == nullptr || !clip->clip().scriptPending) return;
+  if (clip == nullptr || !clip->clip().scriptPending) {
+    return;
+  }
   clip->clip().scriptPending = false;
   auto it = clip->clip().scripts.find(clip->clip().currentFrame - 1);
-  if (it == clip->clip().scripts.end()) return;
+  if (it == clip->clip().scripts.end()) {
+    return;
+  }
   const auto script = it->second;  // the script may register others
   try {
     script();

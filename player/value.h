@@ -37,13 +37,13 @@ class String {
   bool operator==(const String&) const = default;
 
   friend String operator+(const String& a, const String& b) {
-    return String(a.toString() + b.toString());
+    return {a.toString() + b.toString()};
   }
   friend String operator+(const String& a, Number b) {
-    return String(a.toString() + player::toString(b));
+    return {a.toString() + player::toString(b)};
   }
   friend String operator+(Number a, const String& b) {
-    return String(player::toString(a) + b.toString());
+    return {player::toString(a) + b.toString()};
   }
 
  private:
@@ -102,7 +102,8 @@ class Value {
   // NullReferenceError when the value holds no object.
   [[nodiscard]] Value get(std::string_view name) const;
   void set(std::string_view name, const Value& value) const;
-  Value call(std::string_view name) const;
+  Value call(
+      std::string_view name) const;  // NOLINT(modernize-use-nodiscard): called for its effect
 
   // The language's +: if either side is a text, the two texts joined;
   // otherwise the sum of the numbers.

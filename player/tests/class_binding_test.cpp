@@ -36,7 +36,9 @@ class Key : public MovieClip {
   }
   void recortador(MouseEvent& /*event*/) {
     Value root = this->root();
-    if (!(0 < root.get("posicion").toNumber())) return;
+    if (!(0 < root.get("posicion").toNumber())) {
+      return;
+    }
     Value name = root.get("boxName") + root.get("posicion");
     get(name.toString()).as<MovieClip>()->nextFrame();
   }

@@ -46,7 +46,9 @@ swf::Movie layered() {
 std::string describe(const DrawList& list) {
   std::string out;
   for (const auto& c : list.commands) {
-    if (!out.empty()) out += ' ';
+    if (!out.empty()) {
+      out += ' ';
+    }
     if (const auto* s = std::get_if<ShapeDraw>(&c)) {
       out += "shape" + std::to_string(s->shape->id);
     } else if (std::holds_alternative<BeginMask>(c)) {

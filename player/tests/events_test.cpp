@@ -23,19 +23,19 @@ class Counting : public MovieClip {
   void listen(Event& /*event*/) { ++heard; }
   void other(Event& /*event*/) { ++heardOther; }
   void failing(Event& /*event*/) {
-    steps.push_back("listener before");
+    steps.emplace_back("listener before");
     missing->play();
-    steps.push_back("listener after");
+    steps.emplace_back("listener after");
   }
 
  private:
   void frame1() {
     stop();
-    steps.push_back("frame1 before");
+    steps.emplace_back("frame1 before");
     missing->stop();
-    steps.push_back("frame1 after");
+    steps.emplace_back("frame1 after");
   }
-  void frame2() { steps.push_back("frame2"); }
+  void frame2() { steps.emplace_back("frame2"); }
 };
 
 swf::Movie twoFrames() {

@@ -1,6 +1,7 @@
 #include "test_movie.h"
 
 #include <cmath>
+#include <utility>
 
 namespace player::testing {
 
@@ -43,7 +44,9 @@ swf::PlaceObject place(std::uint16_t depth, std::uint16_t id, const std::string&
   p.depth = depth;
   p.characterId = id;
   p.matrix = translate(x, y);
-  if (!name.empty()) p.name = name;
+  if (!name.empty()) {
+    p.name = name;
+  }
   return p;
 }
 
@@ -62,15 +65,19 @@ swf::DefineSprite sprite(std::uint16_t id, const std::vector<Frame>& frames) {
   s.id = id;
   s.frameCount = static_cast<std::uint16_t>(frames.size());
   for (const auto& frame : frames) {
-    for (const auto& body : frame) s.tags.push_back(swf::Tag{body});
+    for (const auto& body : frame) {
+      s.tags.push_back(swf::Tag{body});
+    }
     s.tags.push_back(swf::Tag{swf::ShowFrame{}});
   }
   return s;
 }
 
-swf::SymbolClass bind(std::vector<std::pair<std::uint16_t, std::string>> entries) {
+swf::SymbolClass bind(const std::vector<std::pair<std::uint16_t, std::string>>& entries) {
   swf::SymbolClass s;
-  for (auto& [id, name] : entries) s.entries.push_back({id, std::move(name)});
+  for (auto& [id, name] : entries) {
+    s.entries.push_back({id, std::move(name)});
+  }
   return s;
 }
 
@@ -101,16 +108,20 @@ swf::Movie movie(const std::vector<swf::TagBody>& definitions, const std::vector
   m.header.frameSize = {0, 320 * 20, 0, 480 * 20};
   m.header.frameRate.raw = 24 * 256;
   m.header.frameCount = static_cast<std::uint16_t>(frames.size());
-  for (const auto& d : definitions) m.tags.push_back(swf::Tag{d});
+  for (const auto& d : definitions) {
+    m.tags.push_back(swf::Tag{d});
+  }
   for (const auto& frame : frames) {
-    for (const auto& body : frame) m.tags.push_back(swf::Tag{body});
+    for (const auto& body : frame) {
+      m.tags.push_back(swf::Tag{body});
+    }
     m.tags.push_back(swf::Tag{swf::ShowFrame{}});
   }
   return m;
 }
 
-TestPlayer::TestPlayer(swf::Movie m, const ClassRegistry& classes, std::uint32_t fileLength)
-    : registry(classes) {
+TestPlayer::TestPlayer(swf::Movie m, ClassRegistry classes, std::uint32_t fileLength)
+    : registry(std::move(classes)) {
   player = std::make_unique<Player>(std::move(m), fileLength, registry, host);
 }
 

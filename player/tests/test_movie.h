@@ -39,7 +39,7 @@ swf::PlaceObject place(std::uint16_t depth, std::uint16_t id, const std::string&
 swf::PlaceObject moveTo(std::uint16_t depth, double x, double y);
 swf::RemoveObject removeAt(std::uint16_t depth);
 swf::DefineSprite sprite(std::uint16_t id, const std::vector<Frame>& frames);
-swf::SymbolClass bind(std::vector<std::pair<std::uint16_t, std::string>> entries);
+swf::SymbolClass bind(const std::vector<std::pair<std::uint16_t, std::string>>& entries);
 // A button with one rectangle as up, over and down pictures (each a shape of
 // its own id) and `hit` as the hit area.
 swf::DefineButton2 button(std::uint16_t id, std::uint16_t upShape, std::uint16_t overShape,
@@ -51,13 +51,15 @@ swf::Movie movie(const std::vector<swf::TagBody>& definitions, const std::vector
 
 // A player for the movie, with its own host and the given classes.
 struct TestPlayer {
-  explicit TestPlayer(swf::Movie m, const ClassRegistry& classes = ClassRegistry{},
+  explicit TestPlayer(swf::Movie m, ClassRegistry classes = ClassRegistry{},
                       std::uint32_t fileLength = 1000);
   RecordingHost host;
   ClassRegistry registry;
   std::unique_ptr<Player> player;
-  void ticks(int n) {
-    for (int i = 0; i < n; ++i) player->tick();
+  void ticks(int n) const {
+    for (int i = 0; i < n; ++i) {
+      player->tick();
+    }
   }
 };
 

@@ -82,7 +82,9 @@ TEST(TextFields, ShowTheirInitialTextUntilCodeSetsOne) {
   auto countTexts = [&] {
     std::size_t glyphs = 0;
     for (const auto& c : t.player->drawList().commands) {
-      if (const auto* run = std::get_if<TextDraw>(&c)) glyphs += run->glyphs.size();
+      if (const auto* run = std::get_if<TextDraw>(&c)) {
+        glyphs += run->glyphs.size();
+      }
     }
     return glyphs;
   };

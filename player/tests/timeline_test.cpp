@@ -19,7 +19,9 @@ using testing::TracingClip;
 
 std::string joined(const std::vector<std::string>& lines) {
   std::string out;
-  for (const auto& l : lines) out += (out.empty() ? "" : " ") + l;
+  for (const auto& l : lines) {
+    out += (out.empty() ? "" : " ") + l;
+  }
   return out;
 }
 
@@ -39,7 +41,9 @@ class Root : public TracingClip {
 
  protected:
   void onFrame(int frame) override {
-    if (rootAction()) rootAction()(*this, frame);
+    if (rootAction()) {
+      rootAction()(*this, frame);
+    }
   }
 };
 
@@ -49,7 +53,9 @@ class Clip : public TracingClip {
 
  protected:
   void onFrame(int frame) override {
-    if (clipAction()) clipAction()(*this, frame);
+    if (clipAction()) {
+      clipAction()(*this, frame);
+    }
   }
 };
 
@@ -93,7 +99,9 @@ class Timelines : public ::testing::Test {
   }
   static MovieClip& clipOf(TestPlayer& t) {
     auto clip = refCast<MovieClip>(t.player->root().getChildByName("clip"));
-    if (!clip) throw std::logic_error("no clip on the stage");
+    if (!clip) {
+      throw std::logic_error("no clip on the stage");
+    }
     return *clip;
   }
 };
@@ -114,7 +122,9 @@ TEST_F(Timelines, NewClipsRunFrameOneBeforeTheScriptOfTheFrameThatPlacedThem) {
   // The lid pattern: the clip stops itself on frame 1; the root's frame 2
   // plays it from its frame 2. It must be left playing.
   clipAction() = [](MovieClip& c, int frame) {
-    if (frame == 1) c.stop();
+    if (frame == 1) {
+      c.stop();
+    }
   };
   rootAction() = [](MovieClip& r, int frame) {
     if (frame == 2) {
@@ -142,7 +152,9 @@ TEST_F(Timelines, GotoFromOwnScriptTakesEffectAtOnceAndTheScriptGoesOn) {
   };
   TestPlayer t(rulesMovie(), classes());
   rootAction() = [](MovieClip& r, int frame) {
-    if (frame == 2) r.stop();
+    if (frame == 2) {
+      r.stop();
+    }
   };
   t.ticks(6);  // clip frames 1..5 on ticks 2..6
   auto& clip = clipOf(t);
@@ -168,7 +180,9 @@ class PlayheadSteps : public Timelines, public ::testing::WithParamInterface<Ste
 TEST_P(PlayheadSteps, MovesAndStopsAsTheLanguageSays) {
   const StepCase& c = GetParam();
   rootAction() = [](MovieClip& r, int frame) {
-    if (frame == 2) r.stop();
+    if (frame == 2) {
+      r.stop();
+    }
   };
   TestPlayer t(rulesMovie(), classes());
   t.ticks(1 + c.frameBefore);  // the clip arrives on tick 2 at its frame 1
@@ -194,7 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Timelines, GotoRunsTheTargetScriptButNotTheFrameAlreadyShown) {
   rootAction() = [](MovieClip& r, int frame) {
-    if (frame == 2) r.stop();
+    if (frame == 2) {
+      r.stop();
+    }
   };
   TestPlayer t(rulesMovie(), classes());
   t.ticks(3);
@@ -208,7 +224,9 @@ TEST_F(Timelines, GotoRunsTheTargetScriptButNotTheFrameAlreadyShown) {
 
 TEST_F(Timelines, OneFrameClipRunsItsScriptOnce) {
   rootAction() = [](MovieClip& r, int frame) {
-    if (frame == 1) r.stop();
+    if (frame == 1) {
+      r.stop();
+    }
   };
   TestPlayer t(rulesMovie(), classes());
   t.ticks(30);
@@ -217,7 +235,9 @@ TEST_F(Timelines, OneFrameClipRunsItsScriptOnce) {
 
 TEST_F(Timelines, ClipsPlayWhileTheirParentIsStopped) {
   rootAction() = [](MovieClip& r, int frame) {
-    if (frame == 2) r.stop();
+    if (frame == 2) {
+      r.stop();
+    }
   };
   TestPlayer t(rulesMovie(), classes());
   t.ticks(2 + 4 + 3);  // placed on tick 2, frame 5 on tick 6, then 1, 2, 3
@@ -227,7 +247,9 @@ TEST_F(Timelines, ClipsPlayWhileTheirParentIsStopped) {
 
 TEST_F(Timelines, JumpingBackRemovesWhatTheFrameDoesNotHoldAndKeepsTheRest) {
   rootAction() = [](MovieClip& r, int frame) {
-    if (frame == 2) r.stop();
+    if (frame == 2) {
+      r.stop();
+    }
   };
   TestPlayer t(rulesMovie(), classes());
   t.ticks(4);  // the clip on its frame 3, with the mark

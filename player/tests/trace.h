@@ -18,7 +18,9 @@ inline std::vector<std::string>& trace() {
 class TracingClip : public MovieClip {
  public:
   explicit TracingClip(std::string tag, int frames) : tag_(std::move(tag)) {
-    for (int i = 0; i < frames; ++i) scripts_.push_back(i);
+    for (int i = 0; i < frames; ++i) {
+      scripts_.push_back(i);
+    }
     registerAll();
   }
 
@@ -37,7 +39,9 @@ class TracingClip : public MovieClip {
 
 inline void TracingClip::registerAll() {
   // One method for every frame: the frame number comes from the playhead.
-  for (int index : scripts_) addFrameScript(index, &TracingClip::entered);
+  for (int index : scripts_) {
+    addFrameScript(index, &TracingClip::entered);
+  }
 }
 
 }  // namespace player::testing

@@ -20,7 +20,9 @@ TEST(Values, NumbersAreWrittenAsTheLanguageWritesThem) {
                                                   {INFINITY, "Infinity"},
                                                   {-INFINITY, "-Infinity"},
                                                   {0.1 + 0.2, "0.30000000000000004"}};
-  for (const auto& [n, text] : cases) EXPECT_EQ(toString(n), text) << n;
+  for (const auto& [n, text] : cases) {
+    EXPECT_EQ(toString(n), text) << n;
+  }
 }
 
 TEST(Values, StringJoinsAndNull) {
@@ -48,7 +50,10 @@ TEST(Values, UntypedConversions) {
 TEST(MathRandom, SameSeedSameNumbersAllInTheUnitInterval) {
   Math::seed(7);
   std::vector<Number> first;
-  for (int i = 0; i < 1000; ++i) first.push_back(Math::random());
+  first.reserve(1000);
+  for (int i = 0; i < 1000; ++i) {
+    first.push_back(Math::random());
+  }
   Math::seed(7);
   for (int i = 0; i < 1000; ++i) {
     const Number n = Math::random();
@@ -68,13 +73,17 @@ struct Entry {
 TEST(Arrays, StoreAtTheEndAppendsAndSortOnKeepsEqualKeysInOrder) {
   Array<Entry> a;
   const Number keys[] = {3, 1, 3, 0, 1};
-  for (std::size_t i = 0; i < 5; ++i) a.set(i, Entry{static_cast<Number>(i), keys[i]});
+  for (std::size_t i = 0; i < 5; ++i) {
+    a.set(i, Entry{static_cast<Number>(i), keys[i]});
+  }
   EXPECT_EQ(a.length(), 5U);
   a.set(1, Entry{9, 2});
   EXPECT_EQ(a.length(), 5U);
   a.sortOn(&Entry::key, Array<Entry>::NUMERIC);
   std::vector<Number> ids;
-  for (const auto& e : a) ids.push_back(e.id);
+  for (const auto& e : a) {
+    ids.push_back(e.id);
+  }
   EXPECT_EQ(ids, (std::vector<Number>{3, 4, 9, 0, 2}));
   EXPECT_THROW((void)a[5], ScriptError);
 }
