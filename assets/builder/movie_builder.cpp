@@ -21,18 +21,24 @@ bool isBitmapFill(const swf::FillStyle& fill) {
 
 void addFillRefs(const std::vector<swf::FillStyle>& fills, std::vector<std::uint16_t>& out) {
   for (const swf::FillStyle& fill : fills) {
-    if (isBitmapFill(fill) && fill.bitmapId != 0xFFFF) out.push_back(fill.bitmapId);
+    if (isBitmapFill(fill) && fill.bitmapId != 0xFFFF) {
+      out.push_back(fill.bitmapId);
+    }
   }
 }
 
 void addLineRefs(const std::vector<swf::LineStyle>& lines, std::vector<std::uint16_t>& out) {
   for (const swf::LineStyle& line : lines) {
-    if (line.fill) addFillRefs({*line.fill}, out);
+    if (line.fill) {
+      addFillRefs({*line.fill}, out);
+    }
   }
 }
 
 void addUnique(std::vector<std::uint16_t>& list, std::uint16_t id) {
-  if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+  if (std::find(list.begin(), list.end(), id) == list.end()) {
+    list.push_back(id);
+  }
 }
 
 }  // namespace
@@ -69,16 +75,24 @@ std::vector<std::uint16_t> referencedIds(const swf::TagBody& body) {
       }
     }
   } else if (const auto* button = std::get_if<swf::DefineButton2>(&body)) {
-    for (const swf::ButtonRecord& record : button->records) refs.push_back(record.characterId);
+    for (const swf::ButtonRecord& record : button->records) {
+      refs.push_back(record.characterId);
+    }
   } else if (const auto* text = std::get_if<swf::DefineText>(&body)) {
     for (const swf::TextRecord& record : text->records) {
-      if (record.fontId) refs.push_back(*record.fontId);
+      if (record.fontId) {
+        refs.push_back(*record.fontId);
+      }
     }
   } else if (const auto* edit = std::get_if<swf::DefineEditText>(&body)) {
-    if (edit->fontId) refs.push_back(*edit->fontId);
+    if (edit->fontId) {
+      refs.push_back(*edit->fontId);
+    }
   }
   std::vector<std::uint16_t> unique;
-  for (std::uint16_t id : refs) addUnique(unique, id);
+  for (std::uint16_t id : refs) {
+    addUnique(unique, id);
+  }
   return unique;
 }
 
@@ -88,7 +102,9 @@ MovieBuilder::MovieBuilder(MovieSettings settings)
 void MovieBuilder::addHeaderTag(swf::Tag tag) { headerTags_.push_back(std::move(tag)); }
 
 void MovieBuilder::claim(std::uint16_t id) {
-  if (id == 0) throw BuildError("character id 0 belongs to the root");
+  if (id == 0) {
+    throw BuildError("character id 0 belongs to the root");
+  }
   if (characters_.contains(id)) {
     throw BuildError("character " + std::to_string(id) + " is defined twice");
   }
@@ -134,10 +150,14 @@ const Timeline& MovieBuilder::sprite(std::uint16_t id) const {
 
 std::vector<std::uint16_t> MovieBuilder::dependencies(std::uint16_t id) const {
   const Character& c = characters_.at(id);
-  if (c.definition) return referencedIds(*c.definition);
+  if (c.definition) {
+    return referencedIds(*c.definition);
+  }
   std::vector<std::uint16_t> uses;
   for (const FrameTags& frame : c.sprite->frameTags()) {
-    for (std::uint16_t used : frame.uses) addUnique(uses, used);
+    for (std::uint16_t used : frame.uses) {
+      addUnique(uses, used);
+    }
   }
   return uses;
 }
@@ -157,14 +177,20 @@ swf::DefineSprite MovieBuilder::spriteTag(std::uint16_t id, const Timeline& time
 
 void MovieBuilder::emit(std::uint16_t id, std::vector<swf::Tag>& out, std::vector<bool>& done,
                         std::vector<bool>& visiting) const {
-  if (done[id]) return;
+  if (done[id]) {
+    return;
+  }
   auto it = characters_.find(id);
   if (it == characters_.end()) {
     throw BuildError("character " + std::to_string(id) + " is used but never defined");
   }
-  if (visiting[id]) throw BuildError("character " + std::to_string(id) + " contains itself");
+  if (visiting[id]) {
+    throw BuildError("character " + std::to_string(id) + " contains itself");
+  }
   visiting[id] = true;
-  for (std::uint16_t dep : dependencies(id)) emit(dep, out, done, visiting);
+  for (std::uint16_t dep : dependencies(id)) {
+    emit(dep, out, done, visiting);
+  }
   const Character& c = it->second;
   if (c.sprite) {
     out.push_back(swf::Tag{spriteTag(id, *c.sprite)});
@@ -199,9 +225,13 @@ swf::Movie MovieBuilder::build() const {
     auto& tags = movie.tags;
     tags.insert(tags.end(), frame.head.begin(), frame.head.end());
     const std::size_t firstDefinition = tags.size();
-    for (std::uint16_t id : frame.uses) emit(id, tags, done, visiting);
+    for (std::uint16_t id : frame.uses) {
+      emit(id, tags, done, visiting);
+    }
     if (f + 1 == frames.size()) {
-      for (const auto& [id, c] : characters_) emit(id, tags, done, visiting);
+      for (const auto& [id, c] : characters_) {
+        emit(id, tags, done, visiting);
+      }
     }
     // Names for the characters defined in this frame, after their definitions.
     swf::ExportAssets names;
@@ -211,7 +241,9 @@ swf::Movie MovieBuilder::build() const {
         names.entries.push_back({id, e->second});
       }
     }
-    if (!names.entries.empty()) tags.push_back(swf::Tag{std::move(names)});
+    if (!names.entries.empty()) {
+      tags.push_back(swf::Tag{std::move(names)});
+    }
     tags.insert(tags.end(), frame.body.begin(), frame.body.end());
     tags.insert(tags.end(), frame.tail.begin(), frame.tail.end());
     tags.push_back(swf::Tag{swf::ShowFrame{}});

@@ -64,20 +64,20 @@ std::vector<std::uint8_t> readAlphaPng(const std::filesystem::path& path, int wi
   const unsigned char* data = cairo_image_surface_get_data(surface.get());
   const int stride = cairo_image_surface_get_stride(surface.get());
   std::vector<std::uint8_t> plane(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
+  for (std::size_t y = 0; y < static_cast<std::size_t>(h); ++y) {
+    const unsigned char* row = data + y * static_cast<std::size_t>(stride);
+    for (std::size_t x = 0; x < static_cast<std::size_t>(w); ++x) {
       std::uint8_t value = 0;
       if (format == CAIRO_FORMAT_A8) {
-        value = data[y * stride + x];
+        value = row[x];
       } else {
         // A grey PNG comes in as RGB24 (or premultiplied ARGB32): its grey
         // level is the green byte, taken at full opacity.
         std::uint32_t pixel = 0;
-        std::memcpy(&pixel, data + y * stride + x * 4, 4);
+        std::memcpy(&pixel, row + x * 4, 4);
         value = static_cast<std::uint8_t>((pixel >> 8) & 0xff);
       }
-      plane[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-            static_cast<std::size_t>(x)] = value;
+      plane[y * static_cast<std::size_t>(w) + x] = value;
     }
   }
   return plane;
@@ -87,8 +87,10 @@ std::vector<std::uint8_t> readAlphaPng(const std::filesystem::path& path, int wi
 
 swf::Bytes readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw BuildError("cannot open " + path.string());
-  return swf::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in) {
+    throw BuildError("cannot open " + path.string());
+  }
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::pair<int, int> jpegSize(const swf::Bytes& jpeg) {
@@ -119,8 +121,9 @@ Picture loadPicture(std::uint16_t id, const std::filesystem::path& jpeg,
   } catch (const BuildError& e) {
     throw BuildError(jpeg.string() + ": " + e.what());
   }
-  if (alphaPng)
+  if (alphaPng) {
     picture.tag.alphaData = deflate(readAlphaPng(*alphaPng, picture.width, picture.height));
+  }
   return picture;
 }
 
@@ -152,8 +155,8 @@ Picture encodePicture(std::uint16_t id, int width, int height, const std::vector
   jpeg_set_quality(&info, quality, TRUE);
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + static_cast<std::size_t>(info.next_scanline) *
-                                                         static_cast<std::size_t>(width) * 3);
+    auto row = const_cast<JSAMPROW>(rgb.data() + static_cast<std::size_t>(info.next_scanline) *
+                                                     static_cast<std::size_t>(width) * 3);
     jpeg_write_scanlines(&info, &row, 1);
   }
   jpeg_finish_compress(&info);
@@ -164,7 +167,9 @@ Picture encodePicture(std::uint16_t id, int width, int height, const std::vector
   jpeg_destroy_compress(&info);
   picture.width = width;
   picture.height = height;
-  if (!alpha.empty()) picture.tag.alphaData = deflate(alpha);
+  if (!alpha.empty()) {
+    picture.tag.alphaData = deflate(alpha);
+  }
   return picture;
 }
 

@@ -65,8 +65,12 @@ Pose lerp(const Pose& from, const Pose& to, double t) {
 }
 
 Pose tweenAt(const Pose& from, int fromFrame, const Pose& to, int toFrame, int frame) {
-  if (frame <= fromFrame || toFrame <= fromFrame) return from;
-  if (frame >= toFrame) return to;
+  if (frame <= fromFrame || toFrame <= fromFrame) {
+    return from;
+  }
+  if (frame >= toFrame) {
+    return to;
+  }
   return lerp(from, to, static_cast<double>(frame - fromFrame) / (toFrame - fromFrame));
 }
 
@@ -89,8 +93,12 @@ swf::Matrix toMatrix(const Pose& pose) {
   const swf::Fixed16 c = toFixed16(-pose.scaleY * std::sin(kx));
   const swf::Fixed16 d = toFixed16(pose.scaleY * std::cos(kx));
   swf::Matrix m;
-  if (a.raw != 65536 || d.raw != 65536) m.scale = std::pair{a, d};
-  if (b.raw != 0 || c.raw != 0) m.rotate = std::pair{b, c};
+  if (a.raw != 65536 || d.raw != 65536) {
+    m.scale = std::pair{a, d};
+  }
+  if (b.raw != 0 || c.raw != 0) {
+    m.rotate = std::pair{b, c};
+  }
   m.translateX = toTwips(pose.x);
   m.translateY = toTwips(pose.y);
   return m;
@@ -98,7 +106,9 @@ swf::Matrix toMatrix(const Pose& pose) {
 
 std::optional<swf::ColorTransform> toColorTransform(const Pose& pose) {
   const std::int16_t a = toAlpha256(pose.alpha);
-  if (a == 256) return std::nullopt;
+  if (a == 256) {
+    return std::nullopt;
+  }
   swf::ColorTransform cx;
   cx.mult = swf::ColorTransform::Terms{256, 256, 256, a};
   return cx;
@@ -116,8 +126,12 @@ double matrixScaleY(const swf::Matrix& m) { return m.scale ? m.scale->second.val
 
 double alphaOf(const std::optional<swf::ColorTransform>& cx) {
   double a = 1.0;
-  if (cx && cx->mult) a = cx->mult->a / 256.0;
-  if (cx && cx->add) a += cx->add->a / 255.0;
+  if (cx && cx->mult) {
+    a = cx->mult->a / 256.0;
+  }
+  if (cx && cx->add) {
+    a += cx->add->a / 255.0;
+  }
   return a;
 }
 

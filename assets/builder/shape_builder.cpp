@@ -65,7 +65,9 @@ ShapeBuilder& ShapeBuilder::moveTo(double x, double y) {
 }
 
 void ShapeBuilder::edgeTo(swf::Twips x, swf::Twips y) {
-  if (x == penX_ && y == penY_) return;
+  if (x == penX_ && y == penY_) {
+    return;
+  }
   records_.emplace_back(swf::StraightEdge{x - penX_, y - penY_});
   penX_ = x;
   penY_ = y;
@@ -73,27 +75,41 @@ void ShapeBuilder::edgeTo(swf::Twips x, swf::Twips y) {
 }
 
 ShapeBuilder& ShapeBuilder::lineTo(double x, double y) {
-  if (records_.empty()) throw BuildError("an edge before the first moveTo");
+  if (records_.empty()) {
+    throw BuildError("an edge before the first moveTo");
+  }
   edgeTo(toTwips(x), toTwips(y));
   return *this;
 }
 
 ShapeBuilder& ShapeBuilder::curveTo(double controlX, double controlY, double x, double y) {
-  if (records_.empty()) throw BuildError("an edge before the first moveTo");
+  if (records_.empty()) {
+    throw BuildError("an edge before the first moveTo");
+  }
   const swf::Twips cx = toTwips(controlX), cy = toTwips(controlY);
   const swf::Twips ax = toTwips(x), ay = toTwips(y);
-  if (ax == penX_ && ay == penY_) return *this;
+  if (ax == penX_ && ay == penY_) {
+    return *this;
+  }
   records_.emplace_back(swf::CurvedEdge{cx - penX_, cy - penY_, ax - cx, ay - cy});
   // The curve's own extremes, not its control point, bound it.
   auto extreme = [](double p0, double p1, double p2) -> std::vector<double> {
     const double denom = p0 - 2 * p1 + p2;
-    if (denom == 0) return {};
+    if (denom == 0) {
+      return {};
+    }
     const double t = (p0 - p1) / denom;
-    if (t <= 0 || t >= 1) return {};
+    if (t <= 0 || t >= 1) {
+      return {};
+    }
     return {(1 - t) * (1 - t) * p0 + 2 * (1 - t) * t * p1 + t * t * p2};
   };
-  for (double ex : extreme(penX_, cx, ax)) grow(static_cast<swf::Twips>(std::lround(ex)), ay);
-  for (double ey : extreme(penY_, cy, ay)) grow(ax, static_cast<swf::Twips>(std::lround(ey)));
+  for (double ex : extreme(penX_, cx, ax)) {
+    grow(static_cast<swf::Twips>(std::lround(ex)), ay);
+  }
+  for (double ey : extreme(penY_, cy, ay)) {
+    grow(ax, static_cast<swf::Twips>(std::lround(ey)));
+  }
   penX_ = ax;
   penY_ = ay;
   grow(ax, ay);
@@ -101,15 +117,21 @@ ShapeBuilder& ShapeBuilder::curveTo(double controlX, double controlY, double x, 
 }
 
 ShapeBuilder& ShapeBuilder::close() {
-  if (records_.empty()) throw BuildError("close() before the first moveTo");
+  if (records_.empty()) {
+    throw BuildError("close() before the first moveTo");
+  }
   edgeTo(startX_, startY_);
   return *this;
 }
 
 ShapeBuilder& ShapeBuilder::polygon(const std::vector<Point>& points) {
-  if (points.size() < 3) throw BuildError("a polygon needs three points");
+  if (points.size() < 3) {
+    throw BuildError("a polygon needs three points");
+  }
   moveTo(points[0].x, points[0].y);
-  for (std::size_t i = 1; i < points.size(); ++i) lineTo(points[i].x, points[i].y);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    lineTo(points[i].x, points[i].y);
+  }
   return close();
 }
 
@@ -166,7 +188,9 @@ ShapeBuilder& ShapeBuilder::ellipseHole(double cx, double cy, double rx, double 
 }
 
 swf::DefineShape ShapeBuilder::build(std::uint16_t id, std::uint8_t version) const {
-  if (!hasPoint_) throw BuildError("shape " + std::to_string(id) + " has no edges");
+  if (!hasPoint_) {
+    throw BuildError("shape " + std::to_string(id) + " has no edges");
+  }
   swf::DefineShape shape;
   shape.version = version;
   shape.id = id;
@@ -174,8 +198,12 @@ swf::DefineShape ShapeBuilder::build(std::uint16_t id, std::uint8_t version) con
   shape.shape.lines = lines_;
   shape.shape.records = records_;
   swf::Twips pad = 0;
-  for (const swf::LineStyle& l : lines_) pad = std::max<swf::Twips>(pad, l.width / 2);
-  if (version == 4) shape.edgeBounds = bounds_;
+  for (const swf::LineStyle& l : lines_) {
+    pad = std::max<swf::Twips>(pad, l.width / 2);
+  }
+  if (version == 4) {
+    shape.edgeBounds = bounds_;
+  }
   shape.bounds =
       swf::Rect{bounds_.xMin - pad, bounds_.xMax + pad, bounds_.yMin - pad, bounds_.yMax + pad};
   return shape;

@@ -16,7 +16,9 @@ constexpr std::array<int, 16> kBitRates = {0,   32,  40,  48,  56,  64,  80,  96
 constexpr std::array<int, 4> kSampleRates = {44100, 48000, 32000, -1};
 
 std::size_t id3v2Size(const swf::Bytes& data) {
-  if (data.size() < 10 || data[0] != 'I' || data[1] != 'D' || data[2] != '3') return 0;
+  if (data.size() < 10 || data[0] != 'I' || data[1] != 'D' || data[2] != '3') {
+    return 0;
+  }
   // A "synchsafe" size: seven bits a byte.
   const std::size_t body = (std::size_t{data[6]} << 21) | (std::size_t{data[7]} << 14) |
                            (std::size_t{data[8]} << 7) | std::size_t{data[9]};
@@ -30,8 +32,12 @@ Mp3Summary summarizeMp3(const swf::Bytes& mp3) {
   std::size_t pos = id3v2Size(mp3);
   while (pos < mp3.size()) {
     const std::size_t left = mp3.size() - pos;
-    if (left == 128 && mp3[pos] == 'T' && mp3[pos + 1] == 'A' && mp3[pos + 2] == 'G') break;
-    if (left < 4) throw BuildError("MP3: stray bytes at offset " + std::to_string(pos));
+    if (left == 128 && mp3[pos] == 'T' && mp3[pos + 1] == 'A' && mp3[pos + 2] == 'G') {
+      break;
+    }
+    if (left < 4) {
+      throw BuildError("MP3: stray bytes at offset " + std::to_string(pos));
+    }
     const std::uint8_t b1 = mp3[pos + 1], b2 = mp3[pos + 2], b3 = mp3[pos + 3];
     const bool sync = mp3[pos] == 0xff && (b1 & 0xe0) == 0xe0;
     const bool mpeg1Layer3 = ((b1 >> 3) & 3) == 3 && ((b1 >> 1) & 3) == 1;
@@ -49,11 +55,15 @@ Mp3Summary summarizeMp3(const swf::Bytes& mp3) {
     const std::size_t length =
         144000u * static_cast<unsigned>(bitRate) / static_cast<unsigned>(sampleRate) +
         ((b2 >> 1) & 1);
-    if (length > left) throw BuildError("MP3: the last frame is cut short");
+    if (length > left) {
+      throw BuildError("MP3: the last frame is cut short");
+    }
     pos += length;
     ++summary.frames;
   }
-  if (summary.frames == 0) throw BuildError("MP3: no frames");
+  if (summary.frames == 0) {
+    throw BuildError("MP3: no frames");
+  }
   summary.samples = static_cast<std::uint32_t>(summary.frames) * kSamplesPerFrame;
   return summary;
 }
@@ -86,7 +96,9 @@ swf::Bytes silentMp3(int frames) {
   for (int i = 0; i < frames; ++i) {
     owed += 144000L * 128 % 44100;
     const bool padded = owed >= 44100;
-    if (padded) owed -= 44100;
+    if (padded) {
+      owed -= 44100;
+    }
     const std::size_t start = out.size();
     out.resize(start + 417 + (padded ? 1 : 0), 0);
     out[start] = 0xff;

@@ -59,16 +59,22 @@ Placed& Placed::named(std::string name) {
 }
 
 Placed& Placed::masking(std::uint16_t clipDepth) {
-  if (clipDepth <= depth_) throw BuildError("a mask must clip depths above its own");
+  if (clipDepth <= depth_) {
+    throw BuildError("a mask must clip depths above its own");
+  }
   clipDepth_ = clipDepth;
   return *this;
 }
 
 Pose Placed::poseAt(int frame) const {
   auto next = keys_.upper_bound(frame);
-  if (next == keys_.begin()) return next->second.pose;
+  if (next == keys_.begin()) {
+    return next->second.pose;
+  }
   auto last = std::prev(next);
-  if (next == keys_.end() || !next->second.tweened) return last->second.pose;
+  if (next == keys_.end() || !next->second.tweened) {
+    return last->second.pose;
+  }
   return tweenAt(last->second.pose, last->first, next->second.pose, next->first, frame);
 }
 
@@ -87,8 +93,12 @@ void Timeline::checkFrame(int frame, const char* what) const {
 
 Placed& Timeline::place(int frame, std::uint16_t depth, std::uint16_t character, const Pose& pose) {
   checkFrame(frame, "placement");
-  if (frame > frameCount_) throw BuildError("placement after the last frame");
-  if (depth == 0) throw BuildError("depth 0 is not a depth");
+  if (frame > frameCount_) {
+    throw BuildError("placement after the last frame");
+  }
+  if (depth == 0) {
+    throw BuildError("depth 0 is not a depth");
+  }
   for (const Placed& other : objects_) {
     if (other.depth_ == depth && other.first_ == frame) {
       throw BuildError("two objects placed at depth " + std::to_string(depth) + " on frame " +
@@ -101,19 +111,25 @@ Placed& Timeline::place(int frame, std::uint16_t depth, std::uint16_t character,
 
 void Timeline::label(int frame, std::string name) {
   checkFrame(frame, "label");
-  if (frame > frameCount_) throw BuildError("label after the last frame");
+  if (frame > frameCount_) {
+    throw BuildError("label after the last frame");
+  }
   labels_[frame].push_back(std::move(name));
 }
 
 void Timeline::startSound(int frame, std::uint16_t soundId) {
   checkFrame(frame, "sound");
-  if (frame > frameCount_) throw BuildError("sound after the last frame");
+  if (frame > frameCount_) {
+    throw BuildError("sound after the last frame");
+  }
   sounds_[frame].push_back(soundId);
 }
 
 void Timeline::addTag(int frame, swf::Tag tag) {
   checkFrame(frame, "tag");
-  if (frame > frameCount_) throw BuildError("tag after the last frame");
+  if (frame > frameCount_) {
+    throw BuildError("tag after the last frame");
+  }
   tailTags_[frame].push_back(std::move(tag));
 }
 
@@ -130,7 +146,9 @@ int Timeline::endOf(const Placed& object) const {
 std::map<std::uint16_t, Slot> Timeline::frameState(int frame) const {
   std::map<std::uint16_t, Slot> state;
   for (const Placed& object : objects_) {
-    if (frame < object.first_ || frame >= endOf(object)) continue;
+    if (frame < object.first_ || frame >= endOf(object)) {
+      continue;
+    }
     const Pose pose = object.poseAt(frame);
     state[object.depth_] = Slot{&object, toMatrix(pose), toColorTransform(pose)};
   }
@@ -144,8 +162,9 @@ std::vector<FrameTags> Timeline::frameTags() const {
     FrameTags& out = frames[static_cast<std::size_t>(f - 1)];
     const std::map<std::uint16_t, Slot> current = frameState(f);
     if (auto it = labels_.find(f); it != labels_.end()) {
-      for (const std::string& name : it->second)
+      for (const std::string& name : it->second) {
         out.head.push_back(swf::Tag{swf::FrameLabel{name}});
+      }
     }
     for (const auto& [depth, slot] : previous) {
       auto now = current.find(depth);
@@ -161,14 +180,20 @@ std::vector<FrameTags> Timeline::frameTags() const {
         place.characterId = slot.object->character_;
         place.matrix = slot.matrix;
         place.colorTransform = slot.colorTransform;
-        if (!slot.object->name_.empty()) place.name = slot.object->name_;
+        if (!slot.object->name_.empty()) {
+          place.name = slot.object->name_;
+        }
         place.clipDepth = slot.object->clipDepth_;
         out.uses.push_back(slot.object->character_);
       } else {
         const Slot& old = before->second;
-        if (old.matrix == slot.matrix && old.colorTransform == slot.colorTransform) continue;
+        if (old.matrix == slot.matrix && old.colorTransform == slot.colorTransform) {
+          continue;
+        }
         place.move = true;
-        if (old.matrix != slot.matrix) place.matrix = slot.matrix;
+        if (old.matrix != slot.matrix) {
+          place.matrix = slot.matrix;
+        }
         if (old.colorTransform != slot.colorTransform) {
           place.colorTransform = slot.colorTransform.value_or(opaqueTransform());
         }
@@ -181,7 +206,9 @@ std::vector<FrameTags> Timeline::frameTags() const {
         out.uses.push_back(id);
       }
     }
-    if (auto it = tailTags_.find(f); it != tailTags_.end()) out.tail = it->second;
+    if (auto it = tailTags_.find(f); it != tailTags_.end()) {
+      out.tail = it->second;
+    }
     previous = current;
   }
   return frames;

@@ -78,10 +78,16 @@ void stillCopy(MovieBuilder& movie, std::uint16_t id, const Arrow& a) {
 
 void blinkingClip(MovieBuilder& movie, const Arrow& a) {
   builder::Timeline& clip = movie.defineSprite(a.blinkClip, kBlinkFrames);
-  if (a.litFrom > 1) clip.place(1, 1, a.mutedShape);
+  if (a.litFrom > 1) {
+    clip.place(1, 1, a.mutedShape);
+  }
   clip.place(a.litFrom, 1, a.litShape);
-  if (a.litTo + 1 < kBlinkFrames) clip.place(a.litTo + 1, 1, a.mutedShape);
-  if (a.blinkClip == kRight.blinkClip) clip.place(kBlinkFrames, 1, kRightFlashShape);
+  if (a.litTo + 1 < kBlinkFrames) {
+    clip.place(a.litTo + 1, 1, a.mutedShape);
+  }
+  if (a.blinkClip == kRight.blinkClip) {
+    clip.place(kBlinkFrames, 1, kRightFlashShape);
+  }
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ builder::Picture artPicture(const builder::MovieBuilder& movie, std::uint16_t id
                             PictureFallback fallback) {
   const std::filesystem::path jpeg = movie.asset("art/" + name + ".jpg");
   const std::filesystem::path alpha = movie.asset("art/" + name + "_alpha.png");
-  if (!std::filesystem::exists(jpeg)) return fallback(id, width, height);
+  if (!std::filesystem::exists(jpeg)) {
+    return fallback(id, width, height);
+  }
   return builder::loadPicture(id, jpeg, withAlpha ? std::optional(alpha) : std::nullopt);
 }
 
@@ -46,8 +48,8 @@ builder::Picture plainCog(std::uint16_t id, int width, int height) {
       const double edge = tooth ? outer : outer * 0.8;
       const double cover =
           std::clamp(edge - r + 0.5, 0.0, 1.0) * std::clamp(r - outer * 0.3 + 0.5, 0.0, 1.0);
-      alpha[static_cast<std::size_t>(y * width + x)] =
-          static_cast<std::uint8_t>(std::lround(cover * 255));
+      alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+            static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(std::lround(cover * 255));
     }
   }
   return builder::encodePicture(id, width, height, rgb, alpha);

@@ -49,7 +49,9 @@ struct Pen {
   }
   void polygon(std::initializer_list<builder::Point> points) const {
     std::vector<builder::Point> moved;
-    for (builder::Point p : points) moved.push_back({x0 + p.x, y0 + p.y});
+    for (builder::Point p : points) {
+      moved.push_back({x0 + p.x, y0 + p.y});
+    }
     s.polygon(moved);
   }
 };
@@ -150,7 +152,9 @@ void drawA(const Pen& p, double w, double h) {
 // sign.
 void drawDots(const Pen& p, double w, double h) {
   const double r = w / 2;
-  for (double cy : {r, h / 2, h - r}) p.s.ellipse(p.x0 + r, p.y0 + cy, r, r);
+  for (double cy : {r, h / 2, h - r}) {
+    p.s.ellipse(p.x0 + r, p.y0 + cy, r, r);
+  }
 }
 
 // A play mark pointing right.

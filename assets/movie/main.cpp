@@ -29,21 +29,26 @@ struct Options {
 };
 
 movie::CodeDigest parseDigest(std::string_view hex) {
-  while (!hex.empty() && std::isspace(static_cast<unsigned char>(hex.back()))) hex.remove_suffix(1);
-  if (hex.size() != 40) throw builder::BuildError("the code digest needs 40 hex digits");
+  while (!hex.empty() && std::isspace(static_cast<unsigned char>(hex.back()))) {
+    hex.remove_suffix(1);
+  }
+  if (hex.size() != 40) {
+    throw builder::BuildError("the code digest needs 40 hex digits");
+  }
   movie::CodeDigest digest{};
   for (std::size_t i = 0; i < digest.size(); ++i) {
     std::uint8_t byte = 0;
     for (char c : hex.substr(i * 2, 2)) {
       int v = 0;
-      if (c >= '0' && c <= '9')
+      if (c >= '0' && c <= '9') {
         v = c - '0';
-      else if (c >= 'a' && c <= 'f')
+      } else if (c >= 'a' && c <= 'f') {
         v = c - 'a' + 10;
-      else if (c >= 'A' && c <= 'F')
+      } else if (c >= 'A' && c <= 'F') {
         v = c - 'A' + 10;
-      else
+      } else {
         throw builder::BuildError("the code digest holds a non-hex character");
+      }
       byte = static_cast<std::uint8_t>(byte * 16 + v);
     }
     digest[i] = byte;
@@ -59,7 +64,9 @@ Options parseArgs(int argc, char** argv) {
       std::cout << kUsage;
       std::exit(0);
     }
-    if (i + 1 >= argc) throw builder::BuildError("missing value after " + std::string(arg));
+    if (i + 1 >= argc) {
+      throw builder::BuildError("missing value after " + std::string(arg));
+    }
     const std::string value = argv[++i];
     if (arg == "--out") {
       options.out = value;
@@ -87,7 +94,9 @@ void writeAtomically(const std::filesystem::path& path, const swf::Bytes& bytes)
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw builder::BuildError("cannot write " + temp.string());
+    if (!out) {
+      throw builder::BuildError("cannot write " + temp.string());
+    }
   }
   std::filesystem::rename(temp, path);
 }

@@ -141,7 +141,9 @@ TEST(Tween, KeysMustMoveForward) {
 
 const swf::PlaceObject* findPlace(const std::vector<swf::Tag>& tags, std::uint16_t depth) {
   for (const swf::Tag& tag : tags) {
-    if (const auto* p = std::get_if<swf::PlaceObject>(&tag.body); p && p->depth == depth) return p;
+    if (const auto* p = std::get_if<swf::PlaceObject>(&tag.body); p && p->depth == depth) {
+      return p;
+    }
   }
   return nullptr;
 }
@@ -239,15 +241,15 @@ std::vector<std::string> describe(const std::vector<swf::Tag>& tags) {
     } else if (const auto* p = std::get_if<swf::PlaceObject>(&tag.body)) {
       out.push_back("place " + std::to_string(p->depth));
     } else if (std::holds_alternative<swf::ShowFrame>(tag.body)) {
-      out.push_back("show");
+      out.emplace_back("show");
     } else if (std::holds_alternative<swf::SymbolClass>(tag.body)) {
-      out.push_back("bind");
+      out.emplace_back("bind");
     } else if (std::holds_alternative<swf::ExportAssets>(tag.body)) {
-      out.push_back("export");
+      out.emplace_back("export");
     } else if (std::holds_alternative<swf::StartSound>(tag.body)) {
-      out.push_back("sound");
+      out.emplace_back("sound");
     } else {
-      out.push_back("other");
+      out.emplace_back("other");
     }
   }
   return out;
@@ -345,7 +347,9 @@ TEST(Shape, EdgesCloseExactlyAndBoundsFitTheCurves) {
   };
   for (const swf::ShapeRecord& r : s.shape.records) {
     if (const auto* c = std::get_if<swf::StyleChange>(&r)) {
-      if (paths++ > 0) check();
+      if (paths++ > 0) {
+        check();
+      }
       dx = dy = 0;
       EXPECT_EQ(c->fillStyle1, 1u);
     } else if (const auto* e = std::get_if<swf::StraightEdge>(&r)) {
@@ -362,8 +366,8 @@ TEST(Shape, EdgesCloseExactlyAndBoundsFitTheCurves) {
 }
 
 TEST(Picture, SizeAndAlphaPlane) {
-  std::vector<std::uint8_t> rgb(64 * 32 * 3, 90);
-  std::vector<std::uint8_t> alpha(64 * 32, 255);
+  std::vector<std::uint8_t> rgb(std::size_t{64} * 32 * 3, 90);
+  std::vector<std::uint8_t> alpha(std::size_t{64} * 32, 255);
   const builder::Picture p = builder::encodePicture(1, 64, 32, rgb, alpha);
   EXPECT_EQ(builder::jpegSize(p.tag.jpegData), (std::pair{64, 32}));
   EXPECT_FALSE(p.tag.alphaData.empty());

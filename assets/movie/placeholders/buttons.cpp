@@ -30,7 +30,7 @@ swf::DefineShape face(std::uint16_t id, swf::Rgba color) {
       .build(id);
 }
 
-struct ButtonSpec {
+struct ButtonSpec {  // NOLINT(clang-analyzer-optin.performance.Padding): a table, read in order
   std::uint16_t id;
   std::u32string label;
   bool light;  // light face at rest

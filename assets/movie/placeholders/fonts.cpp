@@ -35,7 +35,9 @@ swf::DefineFont3 boxFont(std::uint16_t id, const char* name, double ascent, doub
   layout.descent = static_cast<std::int16_t>(descent * kEm);
   layout.leading = static_cast<std::int16_t>(leading * kEm);
   std::vector<char32_t> codes;
-  for (char32_t c = 0x20; c <= 0x7e; ++c) codes.push_back(c);
+  for (char32_t c = 0x20; c <= 0x7e; ++c) {
+    codes.push_back(c);
+  }
   for (char32_t c : {U'\u00a0', U'\u00c1', U'\u00c9', U'\u00cd', U'\u00d1', U'\u00d3', U'\u00da',
                      U'\u00e1', U'\u00e9', U'\u00ed', U'\u00f1', U'\u00f3', U'\u00fa'}) {
     codes.push_back(c);

@@ -52,7 +52,9 @@ void addMachine(MovieBuilder& movie) {
                            {44.45, -252.30}, {45.35, -248.80}, {46.30, -245.35}, {47.20, -241.85},
                            {48.60, -238.35}, {50.05, -234.90}, {51.45, -231.40}};
   builder::Placed& placed = machine.place(2, 3, kBarShape, Pose::at(bar[0][0], bar[0][1]));
-  for (int f = 3; f <= 12; ++f) placed.jumpTo(f, Pose::at(bar[f - 2][0], bar[f - 2][1]));
+  for (int f = 3; f <= 12; ++f) {
+    placed.jumpTo(f, Pose::at(bar[f - 2][0], bar[f - 2][1]));
+  }
 }
 
 void addKey(MovieBuilder& movie) {
@@ -72,7 +74,7 @@ void addKey(MovieBuilder& movie) {
   bow.place(2, 1, kBowGreen);
   bow.place(3, 1, kBowRed);
 
-  struct Segment {
+  struct Segment {  // NOLINT(clang-analyzer-optin.performance.Padding): a table, read in order
     std::uint16_t id;
     const char* name;
     std::uint16_t depth;
@@ -139,8 +141,12 @@ void addLidAndSign(MovieBuilder& movie) {
   const int rising[] = {95, 113, 131, 149, 167, 184, 202, 220, 238, 256};
   builder::Timeline& lid = movie.defineSprite(ids::kLid, 70);
   builder::Placed& plate = lid.place(1, 1, kPlate);
-  for (int f = 2; f <= 10; ++f) plate.jumpTo(f, Pose{}.withAlpha(alphas[f - 1] / 256.0));
-  for (int f = 61; f <= 70; ++f) plate.jumpTo(f, Pose{}.withAlpha(rising[f - 61] / 256.0));
+  for (int f = 2; f <= 10; ++f) {
+    plate.jumpTo(f, Pose{}.withAlpha(alphas[f - 1] / 256.0));
+  }
+  for (int f = 61; f <= 70; ++f) {
+    plate.jumpTo(f, Pose{}.withAlpha(rising[f - 61] / 256.0));
+  }
 
   movie.define(ShapeBuilder()
                    .fill({0x99, 0x99, 0x99, 255})

@@ -14,14 +14,18 @@ constexpr double kEm = 20480;  // glyph units per em
 
 const swf::DefineFont3& fontOf(const builder::MovieBuilder& movie, std::uint16_t fontId) {
   const auto* font = std::get_if<swf::DefineFont3>(&movie.definition(fontId));
-  if (!font) throw builder::BuildError("character " + std::to_string(fontId) + " is no font");
+  if (!font) {
+    throw builder::BuildError("character " + std::to_string(fontId) + " is no font");
+  }
   return *font;
 }
 
 // The glyph of a character, or none when the font lacks it.
 std::optional<std::uint32_t> glyphOf(const swf::DefineFont3& font, char32_t c) {
   auto it = std::lower_bound(font.codes.begin(), font.codes.end(), static_cast<std::uint16_t>(c));
-  if (it == font.codes.end() || *it != c) return std::nullopt;
+  if (it == font.codes.end() || *it != c) {
+    return std::nullopt;
+  }
   return static_cast<std::uint32_t>(it - font.codes.begin());
 }
 
@@ -38,7 +42,9 @@ double lineWidth(const builder::MovieBuilder& movie, std::uint16_t fontId, doubl
   const swf::DefineFont3& font = fontOf(movie, fontId);
   double width = 0;
   for (char32_t c : text) {
-    if (auto g = glyphOf(font, c)) width += advanceOf(font, *g, sizePx);
+    if (auto g = glyphOf(font, c)) {
+      width += advanceOf(font, *g, sizePx);
+    }
   }
   return width;
 }

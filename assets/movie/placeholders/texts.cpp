@@ -16,7 +16,7 @@ constexpr swf::Rgba kTitleBlue{0x54, 0x64, 0x8c, 255};
 
 enum class Align : std::uint8_t { Left = 0, Centre = 2 };
 
-struct Field {
+struct Field {  // NOLINT(clang-analyzer-optin.performance.Padding): a table, read in order
   std::uint16_t id;
   std::uint16_t font;
   double size;
@@ -43,7 +43,9 @@ swf::DefineEditText editText(const Field& f) {
   t.fontHeight = static_cast<std::uint16_t>(builder::toTwips(f.size));
   t.textColor = f.color;
   t.layout = swf::EditTextLayout{static_cast<std::uint8_t>(f.align), 0, 0, 0, 40};
-  if (!f.text.empty()) t.initialText = f.text;
+  if (!f.text.empty()) {
+    t.initialText = f.text;
+  }
   return t;
 }
 
@@ -92,7 +94,9 @@ void addTexts(MovieBuilder& movie) {
   };
   for (const Field& f : fields) {
     swf::DefineEditText t = editText(f);
-    if (f.id == ids::kCreditsText) t.bounds.xMin = builder::toTwips(-10.65);
+    if (f.id == ids::kCreditsText) {
+      t.bounds.xMin = builder::toTwips(-10.65);
+    }
     movie.define(t);
   }
 
