@@ -13,10 +13,16 @@ std::vector<std::string_view> splitWords(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t i = 0;
   while (i < line.size()) {
-    while (i < line.size() && isBlank(line[i])) ++i;
+    while (i < line.size() && isBlank(line[i])) {
+      ++i;
+    }
     std::size_t start = i;
-    while (i < line.size() && !isBlank(line[i])) ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
+    while (i < line.size() && !isBlank(line[i])) {
+      ++i;
+    }
+    if (i > start) {
+      words.push_back(line.substr(start, i - start));
+    }
   }
   return words;
 }
@@ -62,7 +68,9 @@ PointerCommand pointer(PointerAction action, const std::vector<std::string_view>
 
 std::optional<Command> parseCommand(std::string_view line) {
   std::vector<std::string_view> words = splitWords(line);
-  if (words.empty() || words[0].front() == '#') return std::nullopt;
+  if (words.empty() || words[0].front() == '#') {
+    return std::nullopt;
+  }
 
   std::string_view name = words[0];
   if (name == "tick") {

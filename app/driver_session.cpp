@@ -31,9 +31,13 @@ int DriverSession::run(std::istream& in, std::ostream& out) {
       log_ << "line " << number << ": " << error.what() << "\n";
       return kExitBadScript;
     }
-    if (!command) continue;
+    if (!command) {
+      continue;
+    }
     try {
-      if (!execute(*command, out)) return kExitOk;
+      if (!execute(*command, out)) {
+        return kExitOk;
+      }
     } catch (const std::runtime_error& error) {
       log_ << "line " << number << ": " << error.what() << "\n";
       return kExitFailed;

@@ -12,15 +12,23 @@ using Json = nlohmann::ordered_json;
 
 // The player names objects placed without a name "instanceN".
 bool hasInstanceName(const std::string& name) {
-  if (name.rfind("instance", 0) != 0) return !name.empty();
+  if (name.rfind("instance", 0) != 0) {
+    return !name.empty();
+  }
   const std::string digits = name.substr(8);
   return digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos;
 }
 
 Json valueJson(const player::Value& value) {
-  if (value.isNumber()) return numberJson(value.toNumber());
-  if (value.isString()) return value.toString();
-  if (value.isObject()) return value.toString();
+  if (value.isNumber()) {
+    return numberJson(value.toNumber());
+  }
+  if (value.isString()) {
+    return value.toString();
+  }
+  if (value.isObject()) {
+    return value.toString();
+  }
   return nullptr;  // undefined or null
 }
 
@@ -35,16 +43,22 @@ Json objectJson(const player::DisplayObject& object) {
 
 Json orderJson(player::MovieClip& root) {
   const auto* main = dynamic_cast<const vortamel_fla::MainTimeline*>(&root);
-  if (main == nullptr || !main->shuffleArr) return nullptr;
+  if (main == nullptr || !main->shuffleArr) {
+    return nullptr;
+  }
   Json ids = Json::array();
-  for (const vortamel_fla::LevelEntry& entry : *main->shuffleArr) ids.push_back(entry.id);
+  for (const vortamel_fla::LevelEntry& entry : *main->shuffleArr) {
+    ids.push_back(entry.id);
+  }
   return ids;
 }
 
 }  // namespace
 
 Json numberJson(double value) {
-  if (!std::isfinite(value)) return nullptr;
+  if (!std::isfinite(value)) {
+    return nullptr;
+  }
   if (value == std::floor(value) && std::fabs(value) < 9007199254740992.0) {
     return static_cast<std::int64_t>(value);
   }
@@ -59,7 +73,9 @@ Json describeGame(player::MovieClip& root, std::uint64_t tick,
   state["playing"] = root.isPlaying();
 
   Json fields = Json::object();
-  for (const std::string& name : kReportedFields) fields[name] = valueJson(root.get(name));
+  for (const std::string& name : kReportedFields) {
+    fields[name] = valueJson(root.get(name));
+  }
   state["fields"] = fields;
   state["order"] = orderJson(root);
 
@@ -67,16 +83,22 @@ Json describeGame(player::MovieClip& root, std::uint64_t tick,
   Json texts = Json::object();
   for (int i = 0; i < root.numChildren(); ++i) {
     const player::Ref<player::DisplayObject> child = root.getChildAt(i);
-    if (!child || !hasInstanceName(child->name())) continue;
+    if (!child || !hasInstanceName(child->name())) {
+      continue;
+    }
     objects[child->name()] = objectJson(*child);
     if (const auto* field = dynamic_cast<const player::TextField*>(child.get())) {
       texts[child->name()] = field->text();
     }
-    if (child->name() != "llave") continue;
+    if (child->name() != "llave") {
+      continue;
+    }
     if (const auto* key = dynamic_cast<const player::DisplayObjectContainer*>(child.get())) {
       for (int k = 0; k < key->numChildren(); ++k) {
         const player::Ref<player::DisplayObject> part = key->getChildAt(k);
-        if (part && hasInstanceName(part->name())) objects[part->name()] = objectJson(*part);
+        if (part && hasInstanceName(part->name())) {
+          objects[part->name()] = objectJson(*part);
+        }
       }
     }
   }
@@ -84,7 +106,9 @@ Json describeGame(player::MovieClip& root, std::uint64_t tick,
   state["texts"] = texts;
 
   Json started = Json::array();
-  for (const SoundStart& sound : sounds) started.push_back(Json::array({sound.name, sound.tick}));
+  for (const SoundStart& sound : sounds) {
+    started.push_back(Json::array({sound.name, sound.tick}));
+  }
   state["sounds"] = started;
   return state;
 }

@@ -12,7 +12,9 @@
 namespace app {
 
 int runHeadless(const Options& options) {
-  if (options.seed) player::Math::seed(*options.seed);
+  if (options.seed) {
+    player::Math::seed(*options.seed);
+  }
 
   MovieFile movie;
   try {

@@ -23,7 +23,9 @@ void parkCuttingControls(MainTimeline& main) {
 // The key under the cutter at the selected segment, if one is selected.
 void keyToSelectedSegment(MainTimeline& main) {
   for (int segment = 1; segment <= 5; ++segment) {
-    if (main.posicion == segment) moveYThenX(*main.llave, kKeyUnderCutter[segment - 1]);
+    if (main.posicion == segment) {
+      moveYThenX(*main.llave, kKeyUnderCutter[segment - 1]);
+    }
   }
 }
 
@@ -131,7 +133,9 @@ void MainTimeline::frame301() {
   caja_usadas->setText(usadastext.toString());
   // 6.
   matriz = player::makeRef<player::Array<player::Value>>(5);
-  for (int n = 0; n < 5; ++n) (*matriz)[n] = n;
+  for (int n = 0; n < 5; ++n) {
+    (*matriz)[n] = n;
+  }
   // 7.
   filas = matriz->length();
   // 8.
@@ -193,12 +197,16 @@ void MainTimeline::crearnivel() {
   }
   // 2.
   const player::Ref<MovieClip> pins[] = {cierre1, cierre2, cierre3, cierre4, cierre5};
-  for (int pin = 0; pin < 5; ++pin) pins[pin]->setX(kPinX[pin]);
+  for (int pin = 0; pin < 5; ++pin) {
+    pins[pin]->setX(kPinX[pin]);
+  }
   // 3.
   const Number codes[] = {clave1, clave2, clave3, clave4, clave5};
   for (int pin = 0; pin < 5; ++pin) {
     for (int code = 1; code <= 5; ++code) {
-      if (codes[pin] == code) pins[pin]->setY(kPinTipY[code - 1]);
+      if (codes[pin] == code) {
+        pins[pin]->setY(kPinTipY[code - 1]);
+      }
     }
   }
   // 4.
@@ -228,13 +236,17 @@ void MainTimeline::menulimar(player::MouseEvent& /*event*/) {
 // A release on RECORTAR stops the cutter, if a segment is selected.
 void MainTimeline::pararrecortador(player::MouseEvent& /*event*/) {
   // 1.
-  if (posicion > 0) cortadora->gotoAndStop(1);
+  if (posicion > 0) {
+    cortadora->gotoAndStop(1);
+  }
 }
 
 // ">>>": the next segment toward the tip.
 void MainTimeline::moverderecha(player::MouseEvent& /*event*/) {
   // 1.
-  if (posicion < 5) posicion = posicion + 1;
+  if (posicion < 5) {
+    posicion = posicion + 1;
+  }
   // 2.
   keyToSelectedSegment(*this);
 }
@@ -242,7 +254,9 @@ void MainTimeline::moverderecha(player::MouseEvent& /*event*/) {
 // "<<<": the next segment toward the bow; never back to none.
 void MainTimeline::moverizquierda(player::MouseEvent& /*event*/) {
   // 1.
-  if (posicion > 1) posicion = posicion - 1;
+  if (posicion > 1) {
+    posicion = posicion - 1;
+  }
   // 2.
   keyToSelectedSegment(*this);
 }
@@ -336,9 +350,15 @@ void MainTimeline::abriendo(player::MouseEvent& /*event*/) {
   // 8.1. The fifth lock ends the game: the sign with its verdict.
   if (abiertos == 5) {
     moveXThenY(*letrero, kSignShown);
-    if (intentos > 5) letrero->gotoAndStop(2);
-    if (usadas > 5) letrero->gotoAndStop(3);
-    if (usadas > 5 && intentos > 5) letrero->gotoAndStop(4);
+    if (intentos > 5) {
+      letrero->gotoAndStop(2);
+    }
+    if (usadas > 5) {
+      letrero->gotoAndStop(3);
+    }
+    if (usadas > 5 && intentos > 5) {
+      letrero->gotoAndStop(4);
+    }
   }
   // 8.2.
   if (abiertos < 5) {

@@ -17,7 +17,9 @@ S_42::S_42() {
 void S_42::recortador(player::MouseEvent& /*event*/) {
   const player::Ref<player::DisplayObject> main = root();
   // 1.
-  if (!(0 < main->get("posicion").toNumber())) return;
+  if (!(0 < main->get("posicion").toNumber())) {
+    return;
+  }
   // 2.
   main->get("cortadora").as<player::MovieClip>()->gotoAndPlay(2);
   // 3.

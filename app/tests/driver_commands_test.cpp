@@ -9,7 +9,9 @@ namespace app {
 namespace {
 
 std::string describe(const std::optional<Command>& command) {
-  if (!command) return "(skipped)";
+  if (!command) {
+    return "(skipped)";
+  }
   return std::visit(
       [](const auto& c) -> std::string {
         using T = std::decay_t<decltype(c)>;

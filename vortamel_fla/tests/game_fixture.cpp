@@ -30,7 +30,9 @@ struct MovieFile {
 const MovieFile& movieFile() {
   static const MovieFile file = [] {
     std::ifstream in(VORTAMEL_MOVIE, std::ios::binary);
-    if (!in) throw std::runtime_error(std::string("cannot read ") + VORTAMEL_MOVIE);
+    if (!in) {
+      throw std::runtime_error(std::string("cannot read ") + VORTAMEL_MOVIE);
+    }
     const swf::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return MovieFile{swf::readMovie(bytes), static_cast<std::uint32_t>(bytes.size())};
   }();
@@ -84,14 +86,18 @@ void Game::tap(double x, double y) {
 
 player::MovieClip& Game::root() { return player_->root(); }
 
-MainTimeline& Game::main() {
+MainTimeline& Game::timeline() {
   auto* main = dynamic_cast<MainTimeline*>(&player_->root());
-  if (main == nullptr) throw std::logic_error("the root is not the game's main timeline");
+  if (main == nullptr) {
+    throw std::logic_error("the root is not the game's main timeline");
+  }
   return *main;
 }
 
 void Game::toTitle() {
-  for (int i = 0; i < 1000 && root().currentFrame() != 300; ++i) tick();
+  for (int i = 0; i < 1000 && root().currentFrame() != 300; ++i) {
+    tick();
+  }
   ASSERT_EQ(root().currentFrame(), 300) << "the title screen never came";
 }
 
@@ -116,13 +122,13 @@ Levels Game::keyLevels() {
   Levels levels{};
   for (int n = 1; n <= 5; ++n) {
     levels[n - 1] =
-        main().llave->get("llave" + std::to_string(n)).as<player::MovieClip>()->currentFrame();
+        timeline().llave->get("llave" + std::to_string(n)).as<player::MovieClip>()->currentFrame();
   }
   return levels;
 }
 
 Levels Game::code() {
-  const MainTimeline& m = main();
+  const MainTimeline& m = timeline();
   return {static_cast<int>(m.clave1), static_cast<int>(m.clave2), static_cast<int>(m.clave3),
           static_cast<int>(m.clave4), static_cast<int>(m.clave5)};
 }
@@ -133,27 +139,39 @@ Levels Game::neededLevels() {
 }
 
 int Game::bowFrame() {
-  return main().llave->get("llavemango").as<player::MovieClip>()->currentFrame();
+  return timeline().llave->get("llavemango").as<player::MovieClip>()->currentFrame();
 }
 
 void Game::showLevel(int level) {
-  MainTimeline& m = main();
+  MainTimeline& m = timeline();
   player::Array<LevelEntry>& order = *m.shuffleArr;
   const auto place = static_cast<std::size_t>(m.abiertos);
   for (std::size_t i = 0; i < order.length(); ++i) {
-    if (order[i].id == static_cast<std::uint32_t>(level)) std::swap(order[i], order[place]);
+    if (order[i].id == static_cast<std::uint32_t>(level)) {
+      std::swap(order[i], order[place]);
+    }
   }
   m.crearnivel();
 }
 
 void Game::cutTo(const Levels& levels) {
   const Levels now = keyLevels();
-  if (main().boton_limar->y() > 0) limar();  // else the key is in the cutter already
+  if (timeline().boton_limar->y() > 0) {
+    limar();  // else the key is in the cutter already
+  }
   for (int n = 1; n <= 5; ++n) {
-    if (levels[n - 1] == now[n - 1]) continue;
-    for (int step = 0; step < 5 && main().posicion < n; ++step) derecha();
-    for (int step = 0; step < 5 && main().posicion > n; ++step) izquierda();
-    for (int level = now[n - 1]; level < levels[n - 1]; ++level) recortar();
+    if (levels[n - 1] == now[n - 1]) {
+      continue;
+    }
+    for (int step = 0; step < 5 && timeline().posicion < n; ++step) {
+      derecha();
+    }
+    for (int step = 0; step < 5 && timeline().posicion > n; ++step) {
+      izquierda();
+    }
+    for (int level = now[n - 1]; level < levels[n - 1]; ++level) {
+      recortar();
+    }
   }
 }
 
@@ -167,7 +185,9 @@ void Game::openShownLock() {
       break;
     }
   }
-  if (now != needed) cutTo(needed);
+  if (now != needed) {
+    cutTo(needed);
+  }
   abrir();
 }
 
@@ -189,7 +209,9 @@ Levels openingKey(int level) {
 
 std::string describe(const Levels& levels) {
   std::ostringstream out;
-  for (int n = 0; n < 5; ++n) out << (n ? "," : "") << levels[n];
+  for (int n = 0; n < 5; ++n) {
+    out << (n ? "," : "") << levels[n];
+  }
   return out.str();
 }
 

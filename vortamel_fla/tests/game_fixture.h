@@ -49,7 +49,7 @@ class Game {
   void tap(double x, double y);
 
   player::MovieClip& root();
-  MainTimeline& main();
+  MainTimeline& timeline();
   RecordingHost& host() { return host_; }
 
   // Ticks until the title screen stops the root (frame 300).
@@ -61,13 +61,13 @@ class Game {
   void tapButton(const player::Ref<player::SimpleButton>& button);
   static std::array<double, 2> faceCentre(const player::SimpleButton& button);
 
-  void limar() { tapButton(main().boton_limar); }
-  void derecha() { tapButton(main().boton_der); }
-  void izquierda() { tapButton(main().boton_izq); }
-  void recortar() { tapButton(main().boton_recortar); }
-  void abrir() { tapButton(main().boton_abrir); }
-  void otra() { tapButton(main().boton_otra); }
-  void reiniciar() { tapButton(main().boton_reiniciar); }
+  void limar() { tapButton(timeline().boton_limar); }
+  void derecha() { tapButton(timeline().boton_der); }
+  void izquierda() { tapButton(timeline().boton_izq); }
+  void recortar() { tapButton(timeline().boton_recortar); }
+  void abrir() { tapButton(timeline().boton_abrir); }
+  void otra() { tapButton(timeline().boton_otra); }
+  void reiniciar() { tapButton(timeline().boton_reiniciar); }
 
   // The key's cut levels, the level each segment needs for the lock shown
   // (segment N meets pin 6 - N), and the lock's code.

@@ -18,7 +18,7 @@ class Opening : public ::testing::Test {
   void TearDown() override {
     EXPECT_TRUE(game.host().errors.empty()) << game.host().errors.front();
   }
-  MainTimeline& m() { return game.main(); }
+  MainTimeline& m() { return game.timeline(); }
   int entry(int place) {
     return static_cast<int>((*m().shuffleArr)[static_cast<std::size_t>(place)].id);
   }
@@ -44,7 +44,9 @@ std::vector<TryCase> tryCases() {
       for (int delta : {-1, 1}) {
         Levels off = fit;
         off[n] += delta;
-        if (off[n] >= 1 && off[n] <= 5) cases.push_back({level, off, false});
+        if (off[n] >= 1 && off[n] <= 5) {
+          cases.push_back({level, off, false});
+        }
       }
     }
   }
@@ -78,7 +80,9 @@ TEST_P(Try, OpensOnlyWhenEverySegmentMatchesItsPin) {
 INSTANTIATE_TEST_SUITE_P(Opening, Try, ::testing::ValuesIn(tryCases()),
                          [](const ::testing::TestParamInfo<TryCase>& tp) {
                            std::string name = "Level" + std::to_string(tp.param.level) + "Key";
-                           for (int l : tp.param.key) name += std::to_string(l);
+                           for (int l : tp.param.key) {
+                             name += std::to_string(l);
+                           }
                            return name;
                          });
 
@@ -132,12 +136,12 @@ TEST_F(Opening, LidOfTheSetUpPassRestsAfter69Ticks) {
   Game fresh(9);
   fresh.start();
   fresh.tick(67);
-  EXPECT_EQ(fresh.main().tapa->currentFrame(), 69);
+  EXPECT_EQ(fresh.timeline().tapa->currentFrame(), 69);
   fresh.tick();
-  EXPECT_EQ(fresh.main().tapa->currentFrame(), 70);
+  EXPECT_EQ(fresh.timeline().tapa->currentFrame(), 70);
   fresh.tick();
-  EXPECT_EQ(fresh.main().tapa->currentFrame(), 1);
-  EXPECT_FALSE(fresh.main().tapa->isPlaying());
+  EXPECT_EQ(fresh.timeline().tapa->currentFrame(), 1);
+  EXPECT_FALSE(fresh.timeline().tapa->isPlaying());
 }
 
 TEST_F(Opening, EveryTryFailsWhileAnOpeningIsUnderWay) {
@@ -257,13 +261,19 @@ class Verdict : public Opening, public ::testing::WithParamInterface<VerdictCase
 
 TEST_P(Verdict, FifthLockShowsTheSignWithItsMessage) {
   const VerdictCase& c = GetParam();
-  for (int k = 0; k < c.extraKeys; ++k) game.otra();
+  for (int k = 0; k < c.extraKeys; ++k) {
+    game.otra();
+  }
   for (int place = 0; place < 5; ++place) {
     game.openShownLock();
     if (place == 0) {
-      for (int t = 0; t < c.extraTries; ++t) game.abrir();  // the lid's first pass fails them
+      for (int t = 0; t < c.extraTries; ++t) {
+        game.abrir();  // the lid's first pass fails them
+      }
     }
-    if (place < 4) game.tick(68);
+    if (place < 4) {
+      game.tick(68);
+    }
   }
   ASSERT_EQ(m().abiertos, 5);
   EXPECT_EQ(m().intentos, 5 + c.extraTries);

@@ -11,7 +11,7 @@ namespace vortamel_fla::testing {
 namespace {
 
 void expectKeyFreshAtRest(Game& game) {
-  MainTimeline& m = game.main();
+  MainTimeline& m = game.timeline();
   EXPECT_EQ(m.llave->x(), 226);
   EXPECT_EQ(m.llave->y(), 217);
   EXPECT_EQ(game.keyLevels(), (Levels{1, 1, 1, 1, 1})) << describe(game.keyLevels());
@@ -76,7 +76,7 @@ TEST_P(Another, FreshKeyAtRestAndOneMoreKeyUsed) {
   Game game(21);
   game.start();
   GetParam().reach(game);
-  MainTimeline& m = game.main();
+  MainTimeline& m = game.timeline();
   const double opened = m.abiertos, tries = m.intentos, keys = m.usadas, flag = m.controlapertura;
   const Levels code = game.code();
   const bool cutterRunning = m.cortadora->isPlaying();
@@ -103,15 +103,15 @@ TEST(Another, CountsEveryKeyWithoutLimit) {
   game.start();
   for (int k = 2; k <= 40; ++k) {
     game.otra();
-    ASSERT_EQ(game.main().usadas, k);
-    ASSERT_EQ(game.main().caja_usadas->text(), std::to_string(k));
+    ASSERT_EQ(game.timeline().usadas, k);
+    ASSERT_EQ(game.timeline().caja_usadas->text(), std::to_string(k));
   }
 }
 
 class Restart : public ::testing::TestWithParam<GameState> {};
 
 void expectNewGame(Game& game, double signY) {
-  MainTimeline& m = game.main();
+  MainTimeline& m = game.timeline();
   EXPECT_EQ(m.abiertos, 0);
   EXPECT_EQ(m.intentos, 0);
   EXPECT_EQ(m.usadas, 1);
@@ -139,10 +139,10 @@ TEST_P(Restart, NewGameFromAnyState) {
   // The lid makes one pass over the new lock, and nothing is skipped.
   game.tick(68);
   EXPECT_EQ(game.code(), first);
-  EXPECT_EQ(game.main().abiertos, 0);
+  EXPECT_EQ(game.timeline().abiertos, 0);
   game.tick();
-  EXPECT_EQ(game.main().tapa->currentFrame(), 1);
-  EXPECT_FALSE(game.main().tapa->isPlaying());
+  EXPECT_EQ(game.timeline().tapa->currentFrame(), 1);
+  EXPECT_FALSE(game.timeline().tapa->isPlaying());
   EXPECT_TRUE(game.host().errors.empty()) << game.host().errors.front();
 }
 
@@ -155,13 +155,17 @@ TEST(Restart, FromTheEndSignBackToTheFirstMessage) {
   Game game(44);
   game.start();
   game.tick(100);
-  for (int k = 0; k < 5; ++k) game.otra();
+  for (int k = 0; k < 5; ++k) {
+    game.otra();
+  }
   for (int place = 0; place < 5; ++place) {
     game.openShownLock();
-    if (place == 0) game.abrir();
+    if (place == 0) {
+      game.abrir();
+    }
     game.tick(68);
   }
-  ASSERT_EQ(game.main().letrero->currentFrame(), 4);
+  ASSERT_EQ(game.timeline().letrero->currentFrame(), 4);
   game.reiniciar();
   expectNewGame(game, 438);
 
@@ -171,9 +175,9 @@ TEST(Restart, FromTheEndSignBackToTheFirstMessage) {
     game.openShownLock();
     game.tick(68);
   }
-  EXPECT_EQ(game.main().letrero->currentFrame(), 1);
-  EXPECT_EQ(game.main().letrero->x(), 160);
-  EXPECT_EQ(game.main().letrero->y(), 438);
+  EXPECT_EQ(game.timeline().letrero->currentFrame(), 1);
+  EXPECT_EQ(game.timeline().letrero->x(), 160);
+  EXPECT_EQ(game.timeline().letrero->y(), 438);
 }
 
 TEST(Restart, DrawsANewOrderEachTime) {
@@ -182,7 +186,9 @@ TEST(Restart, DrawsANewOrderEachTime) {
   std::set<std::vector<std::uint32_t>> orders;
   for (int r = 0; r < 40; ++r) {
     std::vector<std::uint32_t> ids;
-    for (const LevelEntry& e : *game.main().shuffleArr) ids.push_back(e.id);
+    for (const LevelEntry& e : *game.timeline().shuffleArr) {
+      ids.push_back(e.id);
+    }
     orders.insert(ids);
     game.reiniciar();
   }

@@ -19,7 +19,7 @@ struct Spot {
 TEST(SetUp, GameStateAndScreenAfterJugar) {
   Game game(7);
   game.start();
-  MainTimeline& m = game.main();
+  MainTimeline& m = game.timeline();
 
   EXPECT_EQ(m.abiertos, 0);
   EXPECT_EQ(m.intentos, 0);
@@ -117,14 +117,20 @@ TEST(LevelOrder, ADrawOverwritesTheFiveEntriesInPlace) {
   m->mezclador();
   EXPECT_EQ(m->shuffleArr->length(), 5u);
   std::set<std::uint32_t> ids;
-  for (const LevelEntry& e : *m->shuffleArr) ids.insert(e.id);
+  for (const LevelEntry& e : *m->shuffleArr) {
+    ids.insert(e.id);
+  }
   EXPECT_EQ(ids.size(), 5u);
 }
 
 TEST(LevelOrder, SameSeedSameOrder) {
   std::vector<std::uint32_t> a, b;
-  for (const LevelEntry& e : *drawOrder(99)->shuffleArr) a.push_back(e.id);
-  for (const LevelEntry& e : *drawOrder(99)->shuffleArr) b.push_back(e.id);
+  for (const LevelEntry& e : *drawOrder(99)->shuffleArr) {
+    a.push_back(e.id);
+  }
+  for (const LevelEntry& e : *drawOrder(99)->shuffleArr) {
+    b.push_back(e.id);
+  }
   EXPECT_EQ(a, b);
 }
 
@@ -141,7 +147,7 @@ TEST_P(Lock, BuilderSetsTheCodeAndThePinsAndPlaysTheLid) {
   game.start();
   game.tick(30);  // the lid is well into its first pass
   game.showLevel(c.level);
-  MainTimeline& m = game.main();
+  MainTimeline& m = game.timeline();
   EXPECT_EQ(game.code(), levelCode(c.level)) << describe(game.code());
   const Ref<player::MovieClip> pins[] = {m.cierre1, m.cierre2, m.cierre3, m.cierre4, m.cierre5};
   const double pinX[] = {39, 53, 66, 79, 93};
@@ -166,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(SetUp, Lock,
 TEST(SetUp, LockBuiltForAPlaceOutsideTheOrderIsAnErrorThatChangesNothing) {
   Game game;
   game.start();
-  MainTimeline& m = game.main();
+  MainTimeline& m = game.timeline();
   const Levels before = game.code();
   m.abiertos = 5;
   EXPECT_THROW(m.crearnivel(), player::ScriptError);

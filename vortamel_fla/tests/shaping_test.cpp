@@ -15,7 +15,7 @@ class Shaping : public ::testing::Test {
   void TearDown() override {
     EXPECT_TRUE(game.host().errors.empty()) << game.host().errors.front();
   }
-  MainTimeline& m() { return game.main(); }
+  MainTimeline& m() { return game.timeline(); }
   void expectAt(const player::DisplayObject& object, double x, double y, const char* what) {
     EXPECT_EQ(object.x(), x) << what;
     EXPECT_EQ(object.y(), y) << what;
@@ -82,7 +82,9 @@ class Cut : public Shaping, public ::testing::WithParamInterface<CutCase> {};
 TEST_P(Cut, EachPressCutsTheSelectedSegmentOneLevelUpToFive) {
   const CutCase& c = GetParam();
   game.limar();
-  for (int n = 0; n < c.segment; ++n) game.derecha();
+  for (int n = 0; n < c.segment; ++n) {
+    game.derecha();
+  }
   for (int p = 0; p < c.presses; ++p) {
     game.recortar();
     game.tick();

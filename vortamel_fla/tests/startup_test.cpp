@@ -30,7 +30,9 @@ TEST(StartUp, LoadingFrameStopsUntilTheCheckPassesThenPlaysOn) {
 
 TEST(StartUp, IntroReachesTheTitle298AdvancesAfterFrameTwoAndWaitsThere) {
   Game game;
-  while (game.root().currentFrame() == 1) game.tick();
+  while (game.root().currentFrame() == 1) {
+    game.tick();
+  }
   ASSERT_EQ(game.root().currentFrame(), 2);
   const std::uint64_t frameTwo = game.ticks();
 
@@ -50,7 +52,7 @@ TEST(StartUp, IntroReachesTheTitle298AdvancesAfterFrameTwoAndWaitsThere) {
 TEST(StartUp, GameStateIsUnsetUntilTheGameScreen) {
   Game game;
   game.toTitle();
-  MainTimeline& m = game.main();
+  MainTimeline& m = game.timeline();
   for (double field : {m.abiertos, m.intentos, m.usadas, m.filas, m.clave1, m.clave2, m.clave3,
                        m.clave4, m.clave5, m.posicion, m.controlapertura}) {
     EXPECT_TRUE(std::isnan(field)) << field;
@@ -117,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StartUp, GameScreenEnteredOnceAndForGood) {
   Game game;
   game.start();
-  EXPECT_FALSE(game.main().empezarjuego && game.main().empezarjuego->stage())
+  EXPECT_FALSE(game.timeline().empezarjuego && game.timeline().empezarjuego->stage())
       << "JUGAR has left the stage";
   game.tap(160, 366);
   game.tick(200);

@@ -1,0 +1,261 @@
+// The headless driver on the built movie: the state line, the command loop's
+// errors and exit statuses, shots, and a whole scripted game played twice.
+#include "app/driver_session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "app/movie_file.h"
+#include "app/options.h"
+#include "player/class_registry.h"
+#include "player/math_random.h"
+#include "vortamel_fla/register_classes.h"
+
+namespace app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The movie next to the test program, as build/vortamel finds it.
+const MovieFile& builtMovie() {
+  static const MovieFile movie = loadMovieFile(defaultMoviePath());
+  return movie;
+}
+
+const player::ClassRegistry& classes() {
+  static const player::ClassRegistry registry = [] {
+    player::ClassRegistry r;
+    vortamel_fla::registerClasses(r);
+    return r;
+  }();
+  return registry;
+}
+
+struct ScriptRun {
+  int status = 0;
+  std::string out, log;
+  std::vector<Json> states;
+};
+
+// A fresh session with `seed`, fed `script`.
+ScriptRun runScript(const std::string& script, std::uint64_t seed = 1) {
+  player::Math::seed(seed);
+  std::ostringstream out, log;
+  DriverSession session(builtMovie().movie, builtMovie().length, classes(), log);
+  std::istringstream in(script);
+  ScriptRun run;
+  run.status = session.run(in, out);
+  run.out = out.str();
+  run.log = log.str();
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    run.states.push_back(Json::parse(line));
+  }
+  return run;
+}
+
+TEST(DriverSession, StateFromTheFirstFrameToTheGameScreen) {
+  const ScriptRun run = runScript("state\ntick 400\nstate\ntap 160 366\ntick\nstate\n", 1);
+  ASSERT_EQ(run.status, kExitOk) << run.log;
+  ASSERT_EQ(run.states.size(), 3u) << run.out;
+
+  const Json& first = run.states[0];
+  EXPECT_EQ(first["tick"], 0);
+  EXPECT_EQ(first["frame"], 1);
+  EXPECT_EQ(first["playing"], false);
+  EXPECT_TRUE(first["fields"]["abiertos"].is_null());
+  EXPECT_TRUE(first["fields"]["boxName"].is_null());
+  EXPECT_TRUE(first["order"].is_null());
+  EXPECT_TRUE(first["sounds"].empty());
+
+  const Json& title = run.states[1];
+  EXPECT_EQ(title["tick"], 400);
+  EXPECT_EQ(title["frame"], 300);
+  EXPECT_EQ(title["playing"], false);
+  EXPECT_TRUE(title["objects"].contains("empezarjuego"));
+  EXPECT_EQ(title["sounds"], Json::parse(R"([["intro_sound_1",6],["intro_sound_2",77]])"))
+      << title["sounds"].dump();
+
+  const Json& game = run.states[2];
+  EXPECT_EQ(game["tick"], 401);
+  EXPECT_EQ(game["frame"], 301);
+  EXPECT_EQ(game["playing"], false);
+  const Json& f = game["fields"];
+  EXPECT_EQ(f["abiertos"], 0);
+  EXPECT_EQ(f["intentos"], 0);
+  EXPECT_EQ(f["usadas"], 1);
+  EXPECT_EQ(f["filas"], 5);
+  EXPECT_EQ(f["posicion"], 0);
+  EXPECT_EQ(f["controlapertura"], 0);
+  EXPECT_EQ(f["boxName"], "llave");
+  ASSERT_EQ(game["order"].size(), 5u);
+  EXPECT_EQ(game["texts"],
+            Json::parse(R"({"caja_intentos":"0","caja_usadas":"1","caja_abiertos":"0"})"))
+      << game["texts"].dump();
+  const Json& o = game["objects"];
+  EXPECT_EQ(o["llave"]["x"], 226);
+  EXPECT_EQ(o["llave"]["y"], 217);
+  EXPECT_EQ(o["tapa"]["frame"], 3) << "the lid's pass began at the click, one tick ago";
+  EXPECT_EQ(o["tapa"]["playing"], true);
+  EXPECT_EQ(o["boton_recortar"]["x"], 150.05);
+  EXPECT_FALSE(o["boton_recortar"].contains("frame")) << "buttons have no frame";
+  for (const char* part : {"llavemango", "llave1", "llave2", "llave3", "llave4", "llave5"}) {
+    EXPECT_EQ(o[part]["frame"], 1) << part;
+  }
+  EXPECT_FALSE(o.contains("empezarjuego")) << "JUGAR has left with the title screen";
+}
+
+struct BadScript {
+  const char* name;
+  const char* script;
+  int status;
+  const char* logPart;
+  std::size_t statesBefore;  // states written before the bad line
+};
+
+class DriverErrors : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(DriverErrors, BadLineStopsTheRunAndIsNamed) {
+  const BadScript& c = GetParam();
+  const ScriptRun run = runScript(c.script);
+  EXPECT_EQ(run.status, c.status) << run.log;
+  EXPECT_NE(run.log.find(c.logPart), std::string::npos) << run.log;
+  EXPECT_EQ(run.states.size(), c.statesBefore) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DriverSession, DriverErrors,
+    ::testing::Values(BadScript{"UnknownCommand", "state\n\n# fine\njump 3\nstate\n",
+                                kExitBadScript, "line 4: unknown command 'jump'", 1},
+                      BadScript{"BadNumber", "tick\ntap 10 ten\nstate\n", kExitBadScript,
+                                "line 2: Y must be a number", 0},
+                      BadScript{"ShotNowhere", "state\nshot /nonexistent-folder/a.png\nstate\n",
+                                kExitFailed, "line 2: ", 1},
+                      BadScript{"QuitEndsTheScript", "state\nquit\nstate\nnonsense\n", kExitOk, "",
+                                1}),
+    [](const ::testing::TestParamInfo<BadScript>& tp) { return tp.param.name; });
+
+#if __has_include("render/renderer.h")
+TEST(DriverSession, ShotWritesAPngOfTheStage) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / "vortamel_driver_shot.png").string();
+  std::filesystem::remove(file);
+  const ScriptRun run = runScript("tick 5\nshot " + file + " 0.5\n");
+  ASSERT_EQ(run.status, kExitOk) << run.log;
+  std::ifstream png(file, std::ios::binary);
+  char signature[8] = {};
+  png.read(signature, 8);
+  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+  std::filesystem::remove(file);
+}
+#endif
+
+// ---- A whole game, played from the state line ---------------------------------------------
+
+// The commands that open the lock shown: a fresh key when the cuts are too
+// deep, LIMAR, ">>>" to each segment still to cut and RECORTAR for each
+// level, then ABRIR. Taps land where a player's finger would.
+std::vector<std::string> openLockCommands(const Json& state) {
+  const Json& f = state["fields"];
+  const Json& o = state["objects"];
+  int needed[5], now[5];
+  for (int n = 1; n <= 5; ++n) {
+    needed[n - 1] = f["clave" + std::to_string(6 - n)].get<int>();
+    now[n - 1] = o["llave" + std::to_string(n)]["frame"].get<int>();
+  }
+  std::vector<std::string> commands;
+  bool fresh = false;
+  for (int n = 0; n < 5; ++n) {
+    fresh = fresh || now[n] > needed[n];
+  }
+  if (fresh) {
+    commands.emplace_back("tap 40 457");  // OTRA LLAVE
+    for (int& level : now) {
+      level = 1;
+    }
+  }
+  int last = 0;
+  for (int n = 0; n < 5; ++n) {
+    if (needed[n] != now[n]) {
+      last = n + 1;
+    }
+  }
+  if (last > 0) {
+    commands.emplace_back("tap 200 457");  // LIMAR
+  }
+  for (int n = 0; n < last; ++n) {
+    commands.emplace_back("tap 200 413.5");  // >>>
+    for (int level = now[n]; level < needed[n]; ++level) {
+      commands.emplace_back("tap 200 457");  // RECORTAR
+    }
+  }
+  commands.emplace_back("tap 120 457");  // ABRIR
+  commands.emplace_back("tick 68");      // the lid hands over to the next lock
+  return commands;
+}
+
+struct Transcript {
+  std::string commands;  // every command given, one a line
+  std::vector<std::string> states;
+};
+
+Transcript playWholeGame(std::uint64_t seed) {
+  player::Math::seed(seed);
+  std::ostringstream log, out;
+  DriverSession session(builtMovie().movie, builtMovie().length, classes(), log);
+  Transcript t;
+  auto give = [&](const std::string& line) {
+    t.commands += line + "\n";
+    session.execute(*parseCommand(line), out);
+  };
+  auto state = [&] {
+    give("state");
+    t.states.push_back(session.state().dump());
+    return session.state();
+  };
+  give("tick 300");
+  give("tap 160 366");
+  give("tick 70");
+  for (int lock = 0; lock < 5; ++lock) {
+    for (const std::string& command : openLockCommands(state())) {
+      give(command);
+    }
+  }
+  state();
+  EXPECT_TRUE(session.scriptErrors().empty()) << session.scriptErrors().front();
+  return t;
+}
+
+TEST(DriverSession, WholeScriptedGameIsTheSameEveryTime) {
+  const Transcript a = playWholeGame(1234);
+  const Transcript b = playWholeGame(1234);
+  ASSERT_EQ(a.commands, b.commands);
+  ASSERT_EQ(a.states, b.states);
+
+  const Json end = Json::parse(a.states.back());
+  EXPECT_EQ(end["fields"]["abiertos"], 5);
+  EXPECT_EQ(end["fields"]["intentos"], 5);
+  EXPECT_EQ(end["objects"]["letrero"]["x"], 160);
+  EXPECT_EQ(end["objects"]["letrero"]["frame"], 1) << "five tries and at most five keys";
+
+  // The recorded commands, read as a script by a fresh session, end the same.
+  const ScriptRun replay = runScript(a.commands, 1234);
+  ASSERT_EQ(replay.status, kExitOk) << replay.log;
+  ASSERT_EQ(replay.states.size(), a.states.size());
+  EXPECT_EQ(replay.states.back().dump(), a.states.back());
+  std::cout << "[ whole   ] seed 1234: " << a.commands.size() << " bytes of commands, end state "
+            << std::hex << std::hash<std::string>{}(a.states.back()) << std::dec << "\n";
+}
+
+TEST(DriverSession, OtherSeedOtherOrder) {
+  const Transcript a = playWholeGame(1);
+  const Transcript b = playWholeGame(2);
+  EXPECT_NE(Json::parse(a.states.front())["order"], Json::parse(b.states.front())["order"]);
+}
+
+}  // namespace
+}  // namespace app
