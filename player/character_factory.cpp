@@ -87,6 +87,12 @@ std::shared_ptr<MovieClip> instantiateMain(PlayerContext& ctx) {
 }
 
 std::shared_ptr<DisplayObject> instantiate(PlayerContext& ctx, std::uint16_t id) {
+  if (ctx.isBuilding(id)) {
+    ctx.reportError("Error: character " + std::to_string(id) +
+                    " holds itself; the inner one is left out.");
+    return nullptr;
+  }
+  const PlayerContext::Building building(ctx, id);
   const swf::TagBody* body = ctx.library().character(id);
   if (body == nullptr) {
     return nullptr;

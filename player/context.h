@@ -3,6 +3,7 @@
 // moving playheads, running frame scripts).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,23 @@ class PlayerContext {
   void reportError(const std::string& message) const { host_.scriptError(message); }
   std::string nextInstanceName() { return "instance" + std::to_string(++instances_); }
 
+  // Marks a character as being built (its object made, its first frame
+  // placed) while it lives: a character met again inside itself is a cycle
+  // that would otherwise nest without end.
+  class Building {
+   public:
+    Building(PlayerContext& ctx, std::uint16_t id) : stack_(ctx.building_) { stack_.push_back(id); }
+    ~Building() { stack_.pop_back(); }
+    Building(const Building&) = delete;
+    Building& operator=(const Building&) = delete;
+
+   private:
+    std::vector<std::uint16_t>& stack_;
+  };
+  [[nodiscard]] bool isBuilding(std::uint16_t id) const {
+    return std::find(building_.begin(), building_.end(), id) != building_.end();
+  }
+
   // Objects with a frame-event listener, in the order they got their first.
   void addEnterFrameListener(EventDispatcher& d);
   [[nodiscard]] std::vector<std::shared_ptr<EventDispatcher>> enterFrameListeners();
@@ -44,6 +62,7 @@ class PlayerContext {
   std::shared_ptr<Stage> stage_;
   std::uint64_t tick_ = 0;
   std::uint64_t instances_ = 0;
+  std::vector<std::uint16_t> building_;
   std::vector<std::weak_ptr<EventDispatcher>> enterFrame_;
 };
 

@@ -64,6 +64,7 @@ std::shared_ptr<DisplayObject> placeNew(PlayerContext& ctx, MovieClip& parent, c
     }
   }
   if (auto* clip = dynamic_cast<MovieClip*>(object.get())) {
+    const PlayerContext::Building building(ctx, s.characterId);
     enterFirstFrame(ctx, *clip);
   }
   return object;

@@ -183,3 +183,22 @@ TEST(ClassBinding, LoaderInfoGivesTheFileLength) {
 
 }  // namespace
 }  // namespace player
+
+namespace player {
+namespace {
+
+TEST(MalformedMovies, ACharacterThatHoldsItselfIsReportedNotFollowedForever) {
+  std::vector<swf::TagBody> defs = {
+      testing::sprite(10, {Frame{testing::place(1, 10)}}),
+      testing::button(20, 20, 20, 20, 20),
+  };
+  TestPlayer t(testing::movie(
+      defs, {Frame{testing::place(1, 10), testing::place(2, 20), testing::place(3, 99)}}));
+  t.ticks(3);
+  ASSERT_FALSE(t.host.errors.empty());
+  EXPECT_NE(t.host.errors.front().find("holds itself"), std::string::npos) << t.host.errors.front();
+  EXPECT_EQ(t.player->root().numChildren(), 2) << "the unknown character 99 is left out";
+}
+
+}  // namespace
+}  // namespace player

@@ -14,13 +14,14 @@ using testing::TestPlayer;
 class Board : public MovieClip {
  public:
   Ref<SimpleButton> boton, otro;
-  Ref<MovieClip> panel;
+  Ref<MovieClip> panel, masked;
   std::vector<std::string> heard;
 
   Board() {
     declare("boton", boton);
     declare("otro", otro);
     declare("panel", panel);
+    declare("masked", masked);
     addFrameScript(0, &Board::frame1);
   }
   void down(MouseEvent& e) { heard.push_back(name(e) + " down"); }
@@ -39,12 +40,19 @@ class Board : public MovieClip {
       b->addEventListener(MouseEvent::CLICK, this, &Board::click);
     }
     panel->addEventListener(MouseEvent::CLICK, this, &Board::click);
+    masked->addEventListener(MouseEvent::CLICK, this, &Board::click);
   }
 };
 
 // boton at (0,0)-(40,40) with a hit area of only its left half; otro at
 // (100,0)-(140,40); a panel clip of one shape at (0,100)-(200,200), and
-// above it (higher depth) a shape-only clip in its corner (0,100)-(20,120).
+// above it (higher depth) a shape-only clip in its corner (0,100)-(20,120);
+// at (200,300) a clip whose 40 x 40 square shows only through a 10 x 10 mask.
+swf::PlaceObject maskOver(swf::PlaceObject p, std::uint16_t clipDepth) {
+  p.clipDepth = clipDepth;
+  return p;
+}
+
 swf::Movie board() {
   std::vector<swf::TagBody> defs = {
       testing::rectangle(1, 0, 0, 40, 40),
@@ -57,12 +65,14 @@ swf::Movie board() {
       testing::button(21, 1, 2, 3, 1),
       testing::sprite(30, {Frame{testing::place(1, 5)}}),
       testing::sprite(31, {Frame{testing::place(1, 6)}}),
+      testing::sprite(32, {Frame{maskOver(testing::place(1, 7), 2), testing::place(2, 1)}}),
+      testing::rectangle(7, 0, 0, 10, 10),
       testing::bind({{0, "t.Board"}}),
   };
   return testing::movie(
-      defs,
-      {Frame{testing::place(1, 20, "boton", 0, 0), testing::place(2, 21, "otro", 100, 0),
-             testing::place(3, 30, "panel", 0, 100), testing::place(4, 31, "corner", 0, 100)}});
+      defs, {Frame{testing::place(1, 20, "boton", 0, 0), testing::place(2, 21, "otro", 100, 0),
+                   testing::place(3, 30, "panel", 0, 100), testing::place(4, 31, "corner", 0, 100),
+                   testing::place(5, 32, "masked", 200, 300)}});
 }
 
 ClassRegistry classes() {
@@ -86,6 +96,7 @@ TEST_P(PointerEvents, GoToTheObjectUnderThePointer) {
   t.player->pointerDown(c.downX, c.downY);
   t.player->pointerUp(c.upX, c.upY);
   EXPECT_EQ(dynamic_cast<Board&>(t.player->root()).heard, c.heard) << c.name;
+  EXPECT_TRUE(t.host.errors.empty()) << t.host.errors.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PointerCase{"releasedOnAnother", 10, 10, 110, 10, {"boton down", "otro up"}},
                       PointerCase{"pressedElsewhereReleasedOn", 60, 60, 110, 10, {"otro up"}},
                       PointerCase{"plainShapeTakesItsClip", 100, 150, 100, 150, {"panel click"}},
-                      PointerCase{"topmostClipWinsOverThePanel", 10, 110, 10, 110, {}}),
+                      PointerCase{"topmostClipWinsOverThePanel", 10, 110, 10, 110, {}},
+                      PointerCase{"insideTheMask", 205, 305, 205, 305, {"masked click"}},
+                      PointerCase{"maskedAway", 230, 330, 230, 330, {}}),
     [](const ::testing::TestParamInfo<PointerCase>& p) { return std::string(p.param.name); });
 
 TEST(Buttons, ShowOverWhilePointedAtAndDownWhilePressed) {
