@@ -140,11 +140,14 @@ def main():
     parser.add_argument("--movie")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--message", type=int, choices=(1, 2, 3, 4), default=1)
+    parser.add_argument("--shot", help="a PNG of the end sign")
     args = parser.parse_args()
 
     driver = Driver(args.binary, args.movie, args.seed)
     try:
         order, met, end = play(driver, args.message)
+        if args.shot:
+            driver.send("shot " + args.shot)
     finally:
         status = driver.close()
     fields = end["fields"]

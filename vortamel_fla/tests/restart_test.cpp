@@ -143,6 +143,12 @@ TEST_P(Restart, NewGameFromAnyState) {
   game.tick();
   EXPECT_EQ(game.timeline().tapa->currentFrame(), 1);
   EXPECT_FALSE(game.timeline().tapa->isPlaying());
+
+  // The buttons still have one listener each.
+  game.otra();
+  EXPECT_EQ(game.timeline().usadas, 2);
+  game.abrir();
+  EXPECT_EQ(game.timeline().intentos, 1);
   EXPECT_TRUE(game.host().errors.empty()) << game.host().errors.front();
 }
 
