@@ -40,6 +40,8 @@ const LevelEntry& entryAt(const player::Array<LevelEntry>& order, Number index) 
 
 }  // namespace
 
+// Every field starts as its initialiser says (NaN, undefined, null) and is
+// reachable by name: the clips' scripts reach the game state through root.
 MainTimeline::MainTimeline() {
   declare("cierre4", cierre4);
   declare("cierre5", cierre5);
@@ -102,6 +104,7 @@ void MainTimeline::loading(player::Event& /*event*/) {
   }
 }
 
+// The intro plays on through this frame as through its neighbours.
 void MainTimeline::frame138() {}
 
 // The title screen waits for JUGAR.
