@@ -64,10 +64,10 @@ inline constexpr double kEmptyKeywayLeft = stageU(4), kEmptyKeywayRight = stageU
 // down to kChamberOpenBottom; the movie shows there the spring's coils, shifted down by
 // whole turns, so the spring seems to follow the pin.
 inline constexpr double kChamberHalfWidth = 10.5;
-inline constexpr double kChamberTop = stageV(68.5);
-inline constexpr double kChamberOpenBottom = kPinTopV + 52;
+inline constexpr double kChamberTop = stageV(69);
+inline constexpr double kChamberOpenBottom = kPinTopV + 49.5;
 inline constexpr double kSpringPitch = 6;
-inline constexpr double kSpringShift = 9 * kSpringPitch;
+inline constexpr double kSpringShift = 8 * kSpringPitch;
 
 // The key in key units (origin 0.5 right of the first segment's middle, 57.5 below the
 // blade's lower edge; the tip points left).

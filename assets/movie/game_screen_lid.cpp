@@ -27,7 +27,8 @@ int lidAlpha(int frame) {
   return kRising.at(static_cast<unsigned>(frame - 61));
 }
 
-// Polished steel: a wide highlight high on the left shading through greys to black.
+// Polished steel lit from above the top left corner: the gradient's centre lies off the
+// plate, so the plate shades from near white to dark grey without a hot spot.
 swf::FillStyle plateGradient() {
   swf::FillStyle fill;
   fill.type = swf::FillType::RadialGradient;
@@ -38,7 +39,7 @@ swf::FillStyle plateGradient() {
                            {255, {0x00, 0x00, 0x00, 255}}};
   // The gradient's square spans 32768 twips; 819.2 twips make a pixel of radius.
   fill.matrix =
-      builder::toMatrix(Pose{.x = -25, .y = -80, .scaleX = 125 / 819.2, .scaleY = 110 / 819.2});
+      builder::toMatrix(Pose{.x = -70, .y = -140, .scaleX = 220 / 819.2, .scaleY = 220 / 819.2});
   return fill;
 }
 

@@ -337,7 +337,7 @@ TEST(EndSign, PanelAndOneMessageAFrame) {
 
 std::vector<std::uint8_t> drawingAlpha() {
   const swf::DefineBitsJpeg3& b = lockDrawing();
-  std::vector<std::uint8_t> alpha(418u * 305u);
+  std::vector<std::uint8_t> alpha(std::size_t{418} * 305);
   uLongf size = alpha.size();
   const int status = uncompress(alpha.data(), &size, b.alphaData.data(), b.alphaData.size());
   if (status != Z_OK || size != alpha.size()) {
@@ -384,9 +384,10 @@ TEST(LockDrawing, BladeAndNeckPiecesAreSolid) {
     const swf::Matrix& m = shape.shape.fills.at(0).matrix;
     int holes = 0;
     // Sample the inside, half a pixel in from the edges.
-    for (double y = b.y0 + 0.5; y <= b.y1 - 0.5; y += 1) {
-      for (double x = b.x0 + 0.5; x <= b.x1 - 0.5; x += 1) {
-        const auto [u, v] = pictureAt(m, x, y);
+    const int rows = static_cast<int>(b.y1 - b.y0), columns = static_cast<int>(b.x1 - b.x0);
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        const auto [u, v] = pictureAt(m, b.x0 + 0.5 + column, b.y0 + 0.5 + row);
         const int pu = static_cast<int>(std::floor(u)), pv = static_cast<int>(std::floor(v));
         if (pu < 0 || pv < 0 || pu >= 418 || pv >= 305 ||
             alpha[static_cast<std::size_t>(pv) * 418 + pu] != 255) {

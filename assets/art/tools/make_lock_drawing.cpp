@@ -96,7 +96,10 @@ void hatch(cairo_t* cr, double spacing, double slope, double alpha) {
   cairo_save(cr);
   cairo_set_line_width(cr, 0.7);
   setColor(cr, 0x1a1d22, alpha);
-  for (double s = -ld::kHeight * 2.0; s < ld::kWidth + ld::kHeight * 2.0; s += spacing) {
+  const double first = -ld::kHeight * 2.0;
+  const int lines = static_cast<int>((ld::kWidth + ld::kHeight * 4.0) / spacing);
+  for (int i = 0; i < lines; ++i) {
+    const double s = first + i * spacing;
     cairo_move_to(cr, s, 0);
     cairo_line_to(cr, s + slope * ld::kHeight, ld::kHeight);
   }
@@ -110,7 +113,10 @@ void brush(cairo_t* cr, double u0, double u1, double v0, double v1, std::uint32_
   art::Scatter scatter(seed);
   cairo_save(cr);
   cairo_set_line_width(cr, 0.35);
-  for (double v = v0; v < v1; v += 0.45) {
+  constexpr double kStep = 0.45;
+  const int streaks = static_cast<int>((v1 - v0) / kStep);
+  for (int i = 0; i < streaks; ++i) {
+    const double v = v0 + i * kStep;
     const double a = scatter.between(-strength, strength);
     const double start = scatter.between(u0 - 40, u0 + (u1 - u0) * 0.5);
     const double length = scatter.between((u1 - u0) * 0.3, (u1 - u0) * 1.2);
@@ -145,9 +151,9 @@ void outlinePath(cairo_t* cr, const std::vector<ld::RoundedCorner>& corners, dou
 
 constexpr double kShearY = 131;  // stage y where the plug meets the pin tower
 constexpr double kPlugLeft = 1, kPlugRight = 101, kPlugBottom = 185;
-constexpr double kTowerLeft = 27, kTowerTop = 63;
-constexpr double kBodyTop = 80.5;  // the housing left of the pin tower
-constexpr double kFaceLeft = 99;   // the lock's front face, to its right edge
+constexpr double kTowerLeft = 27, kTowerTop = 67;  // below the end sign's top edge
+constexpr double kBodyTop = 80.5;                  // the housing left of the pin tower
+constexpr double kFaceLeft = 99;                   // the lock's front face, to its right edge
 constexpr double kBaseTop = 199;
 
 void housingPath(cairo_t* cr) {
@@ -173,10 +179,12 @@ void drawHousing(cairo_t* cr) {
   setColor(cr, 0x4f5763);
   cairo_set_line_width(cr, 1.4);
   cairo_stroke(cr);
+}
 
-  // The cover plate on top of the pin tower, with its two screws.
-  stageRoundRect(cr, kTowerLeft + 1.5, kTowerTop + 1, kFaceLeft - 0.5, kTowerTop + 6.5, 2);
-  fillLinear(cr, 0, ld::stageV(kTowerTop + 1), 0, ld::stageV(kTowerTop + 6.5),
+// The cover plate on top of the pin tower, capping the chambers, with its two screws.
+void drawCoverPlate(cairo_t* cr) {
+  stageRoundRect(cr, kTowerLeft + 1.5, kTowerTop + 1, kFaceLeft - 0.5, kTowerTop + 6, 2);
+  fillLinear(cr, 0, ld::stageV(kTowerTop + 1), 0, ld::stageV(kTowerTop + 6),
              {{0, 0xfafbfc}, {0.5, 0xd3d8df}, {1, 0x9aa2ad}});
   setColor(cr, 0x59616d);
   cairo_set_line_width(cr, 1);
@@ -242,7 +250,9 @@ void fillChamber(cairo_t* cr, double u) {
 void drawSpring(cairo_t* cr, double u, double top, double bottom) {
   const double rx = 7.6, ry = 1.9, wire = 1.7;
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (double c = bottom - ld::kSpringPitch / 2; c - ry - wire > top; c -= ld::kSpringPitch) {
+  const auto turns = std::lround((bottom - top - ry - wire) / ld::kSpringPitch);
+  for (long turn = 0; turn < turns; ++turn) {
+    const double c = bottom - ld::kSpringPitch / 2 - static_cast<double>(turn) * ld::kSpringPitch;
     // The back half of the turn, in shadow.
     cairo_save(cr);
     cairo_translate(cr, u, c);
@@ -547,6 +557,7 @@ int main(int argc, char** argv) {
     cairo_scale(cr, kOversample, kOversample);
     drawHousing(cr);
     drawPinTower(cr);
+    drawCoverPlate(cr);
     drawPlug(cr);
     drawKeyway(cr);
     drawFace(cr);
