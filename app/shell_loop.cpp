@@ -1,5 +1,8 @@
 #include "app/shell_loop.h"
 
+#include <optional>
+
+#include "app/same_frame.h"
 #include "player/movie_clip.h"
 
 namespace app {
@@ -16,14 +19,20 @@ void playUntilQuit(Shell& shell, player::Player& player, double framesPerSecond,
   TickSchedule schedule(framesPerSecond, shell.now());
   std::vector<PointerEvent> events;
   int tracedFrame = 0;
+  std::optional<player::DrawList> shown;
   for (;;) {
     const std::uint64_t due = schedule.take(shell.now());
     for (std::uint64_t i = 0; i < due; ++i) {
       player.tick();
     }
     if (due > 0) {
-      // Late ticks are played together and drawn once.
-      shell.present(player.drawList());
+      // Late ticks are played together and drawn once; a frame that looks
+      // like the one on screen is not drawn again.
+      player::DrawList frame = player.drawList();
+      if (!shown || !sameFrame(frame, *shown)) {
+        shell.present(frame);
+        shown = std::move(frame);
+      }
       if (frameTrace != nullptr && player.root().currentFrame() != tracedFrame) {
         tracedFrame = player.root().currentFrame();
         *frameTrace << "frame " << tracedFrame << std::endl;

@@ -61,6 +61,27 @@ TEST(Mp3Decoder, MonoAt22kComesOutAsStereoAt44k) {
   EXPECT_NEAR(toneHz(pcm, 0, 6000, 6000), 440.0, 10.0);
 }
 
+// The game's two jingles decode whole: every MP3 frame that holds sound
+// gives its 1,152 samples, none trimmed (the first jingle's first frame is
+// an encoder information frame and holds none).
+TEST(Mp3Decoder, TheGamesJinglesDecodeToEveryFrame) {
+  const std::filesystem::path sounds =
+      std::filesystem::path(__FILE__).parent_path() / "../../assets/sounds";
+  const struct {
+    const char* file;
+    std::size_t frames;
+  } cases[] = {{"intro_sound_1.mp3", 124u * 1152u}, {"intro_sound_2.mp3", 224u * 1152u}};
+  for (const auto& c : cases) {
+    std::ifstream in(sounds / c.file, std::ios::binary);
+    if (!in) {
+      GTEST_SKIP() << "the jingles are not in this tree";
+    }
+    const std::vector<std::uint8_t> mp3{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+    EXPECT_EQ(decodeMp3(mp3).frames(), c.frames) << c.file;
+  }
+}
+
 std::vector<std::uint8_t> randomBytes(std::size_t count) {
   std::mt19937 random(7);
   std::vector<std::uint8_t> bytes(count);
