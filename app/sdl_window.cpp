@@ -13,6 +13,9 @@ namespace {
 
 constexpr const char* kTitle = "vortamelía";
 
+// The pointer gone from the stage: a move to a place off it.
+constexpr PointerEvent kPointerAway{PointerEvent::Kind::Move, -1000, -1000};
+
 int millisecondsUntil(Clock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
   return static_cast<int>(std::clamp<std::int64_t>(left, 0, 1000));
@@ -105,6 +108,10 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<PointerEvent>& events
           event.window.event == SDL_WINDOWEVENT_EXPOSED) {
         draw();
       }
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE && !finger_ &&
+          (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0) {
+        events.push_back(kPointerAway);  // no button stays lit under a mouse that left
+      }
       return true;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID) {
@@ -145,6 +152,7 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<PointerEvent>& events
       pointerAt(kind, x, y, events);
       if (kind == Kind::Up) {
         finger_.reset();
+        events.push_back(kPointerAway);  // a lifted finger hovers over nothing
       }
       return true;
     }

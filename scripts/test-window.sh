@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in a real window on a virtual X display: wait for the title
 # screen, click "JUGAR" with the real (XTEST) mouse, check that the game
-# screen follows, then close the window with Escape and expect a clean exit.
+# screen follows, then close the window as its close button does (Escape
+# when the close_request helper is not built) and expect a clean exit.
 # VORTAMEL_BIN picks another build (default build/vortamel); a screenshot of
 # the game screen is left beside the program (test-window.png) when
 # ImageMagick is there.
@@ -66,12 +67,19 @@ if command -v import >/dev/null; then
   import -window "$window" "$(dirname "$bin")/test-window.png" 2>/dev/null || true
 fi
 
-xdotool key Escape
+closer="$(dirname "$bin")/close_request"
+if [ -x "$closer" ]; then
+  how="its close button's request"
+  "$closer" "$window"
+else
+  how="Escape"
+  xdotool key Escape
+fi
 for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the window did not close on Escape"
+kill -0 "$game_pid" 2>/dev/null && fail "the window did not close on $how"
 status=0
 wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game exited with status $status"
 if grep -q '^SCRIPT:' "$work/err"; then fail "the game's scripts reported errors"; fi
-echo "test-window: ok (window ${WIDTH}x${HEIGHT}, clicked at $click_x,$click_y)"
+echo "test-window: ok (window ${WIDTH}x${HEIGHT}, clicked at $click_x,$click_y, closed by $how)"
