@@ -358,3 +358,25 @@ TEST(JumpsOutsideATick, ClickPlacesTheNextFrameAndRunsItsScriptsAtOnce) {
 
 }  // namespace
 }  // namespace player
+
+namespace player {
+namespace {
+
+TEST(TimelineMoves, StopForAnObjectThatCodeHasMoved) {
+  std::vector<swf::TagBody> defs = {testing::rectangle(1, 0, 0, 10, 10)};
+  TestPlayer t(
+      testing::movie(defs, {Frame{testing::place(1, 1, "a", 0, 0), testing::place(2, 1, "b", 0, 0)},
+                            Frame{testing::moveTo(1, 10, 0), testing::moveTo(2, 10, 0)},
+                            Frame{testing::moveTo(1, 20, 0), testing::moveTo(2, 20, 0)}}));
+  t.ticks(2);
+  auto& root = t.player->root();
+  ASSERT_EQ(root.getChildByName("a")->x(), 10);
+  root.getChildByName("b")->setY(5);
+  t.ticks(1);
+  EXPECT_EQ(root.getChildByName("a")->x(), 20);
+  EXPECT_EQ(root.getChildByName("b")->x(), 10) << "code owns b's position from now on";
+  EXPECT_EQ(root.getChildByName("b")->y(), 5);
+}
+
+}  // namespace
+}  // namespace player
