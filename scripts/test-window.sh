@@ -49,7 +49,7 @@ game_pid=$!
 
 # The intro takes about 12.5 s of 24 frames a second; allow for a busy machine.
 wait_for_line "frame 300" 90
-window=$(timeout 20 xdotool search --sync --name vortamel | head -1)
+window=$(timeout 20 xdotool search --sync --name vortamel | head -1) || true
 [ -n "$window" ] || fail "no window named vortamel"
 eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT
 
