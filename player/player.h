@@ -24,6 +24,8 @@ class Host {
   // A tap on a link of an HTML text field.
   virtual void openLink(const std::string& url, const std::string& target) = 0;
   // A script or handler ended by the player's error (a null reference).
+  // The player itself prints nothing: the host writes it where it should go
+  // (the shell and the headless driver: stderr).
   virtual void scriptError(const std::string& message) = 0;
 };
 
@@ -37,7 +39,8 @@ class Player {
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
-  // One frame tick of the movie's clock; the first call shows frame 1.
+  // One frame tick of the movie's clock; the first call shows frame 1. The
+  // work inside a tick follows the phases of player/tick_phases.h.
   void tick();
   [[nodiscard]] std::uint64_t tickCount() const;
 
