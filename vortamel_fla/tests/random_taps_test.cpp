@@ -1,5 +1,6 @@
-// Thousands of taps over many games, half of them a player's guesses and
-// half good moves, with the game's invariants checked after every step.
+// Thousands of taps over many games, most of them a player's guesses and
+// some good moves, and now and then a game of good moves only, with the
+// game's invariants checked after every step.
 // VORTAMEL_RANDOM_STEPS sets the number of steps (default 6000).
 #include <gtest/gtest.h>
 
@@ -103,12 +104,24 @@ TEST_F(RandomTaps, GameKeepsItsInvariants) {
   const int steps = stepsWanted();
   int restarts = 0, endings = 0;
   bool wasEnded = false;
+  bool careful = false;
   std::array<int, 5> messages{};
   for (int step = 0; step < steps; ++step) {
     std::ostringstream what;
     bool restarted = false;
-    const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
-    if (roll < 45) {
+    int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+    if (careful && roll < 55) {
+      roll = roll < 10 ? std::uniform_int_distribution<int>(0, 44)(rng) : 60;  // LIMAR, OTRA...
+    }
+    if (careful && game.timeline().abiertos == 5) {
+      what << "REINICIAR after a careful game";
+      game.reiniciar();
+      restarted = true;
+    } else if (careful && roll < 45) {
+      const auto& spot = kSpots[roll % 2 == 0 ? 0 : 2];  // OTRA LLAVE or LIMAR
+      what << "careful tap " << spot[0] << " " << spot[1];
+      game.tap(spot[0], spot[1]);
+    } else if (roll < 45) {
       const auto& spot = kSpots[std::uniform_int_distribution<int>(0, 5)(rng)];
       restarted = onReiniciar(spot[0], spot[1]) && chance(10);  // REINICIAR, now and then
       if (onReiniciar(spot[0], spot[1]) && !restarted) {
@@ -130,6 +143,9 @@ TEST_F(RandomTaps, GameKeepsItsInvariants) {
       game.release(slideOff ? 20.0 : 200.0, slideOff ? 300.0 : 457.0);
     } else if (roll < 80) {
       what << "open the lock shown";
+      for (int t = 0; careful && t < 70 && game.timeline().controlapertura == 1; ++t) {
+        game.tick();  // a careful player waits for the next lock
+      }
       game.openShownLock();
     } else {
       const int ticks = std::uniform_int_distribution<int>(1, 90)(rng);
@@ -144,6 +160,9 @@ TEST_F(RandomTaps, GameKeepsItsInvariants) {
     }
 
     restarts += restarted ? 1 : 0;
+    if (restarted) {
+      careful = chance(40);  // a game of good moves only, now and then
+    }
     const bool ended = game.timeline().abiertos == 5;
     if (ended && !wasEnded) {
       ++endings;
