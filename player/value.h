@@ -102,8 +102,9 @@ class Value {
   // NullReferenceError when the value holds no object.
   [[nodiscard]] Value get(std::string_view name) const;
   void set(std::string_view name, const Value& value) const;
-  Value call(
-      std::string_view name) const;  // NOLINT(modernize-use-nodiscard): called for its effect
+  // Called for its effect as often as for its result.
+  // NOLINTNEXTLINE(modernize-use-nodiscard)
+  Value call(std::string_view name) const;
 
   // The language's +: if either side is a text, the two texts joined;
   // otherwise the sum of the numbers.

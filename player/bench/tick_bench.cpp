@@ -75,7 +75,9 @@ swf::Movie syntheticMovie() {
     for (std::uint16_t d = 1; d <= 40; ++d) {
       const bool replace = f % 50 == 0 && d % 3 == 0;
       if (f == 0 || replace) {
-        if (f != 0) m.tags.push_back({swf::RemoveObject{d}});
+        if (f != 0) {
+          m.tags.push_back({swf::RemoveObject{d}});
+        }
         m.tags.push_back({placement(d, 2, f)});
       } else {
         m.tags.push_back({placement(d, std::nullopt, f)});
@@ -91,7 +93,7 @@ void runTicks(benchmark::State& state, const swf::Movie& movie, std::uint32_t le
   player::ClassRegistry classes;
   player::Player p(movie, length, classes, host);
   std::size_t commands = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     p.tick();
     commands += p.drawList().commands.size();
   }
