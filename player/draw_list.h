@@ -60,8 +60,7 @@ struct BeginMask {};
 struct BeginMasked {};
 struct EndMask {};
 
-using DrawCommand =
-    std::variant<ShapeDraw, TextDraw, BeginMask, BeginMasked, EndMask>;
+using DrawCommand = std::variant<ShapeDraw, TextDraw, BeginMask, BeginMasked, EndMask>;
 
 // Bitmaps are looked up by the character id that a bitmap fill names.
 struct BitmapLookup {

@@ -33,8 +33,7 @@ class Player {
  public:
   // `fileLength` is the movie file's length in bytes: the movie is held
   // whole, so bytesLoaded == bytesTotal == fileLength.
-  Player(swf::Movie movie, std::uint32_t fileLength, const ClassRegistry& classes,
-         Host& host);
+  Player(swf::Movie movie, std::uint32_t fileLength, const ClassRegistry& classes, Host& host);
   ~Player();
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;

@@ -64,15 +64,16 @@ void checkPlacement(const DisplayList& list, const Placement& p, const char* whe
 
 TEST(GameScreen, EveryObjectTheGameNames) {
   const DisplayList& list = builtMovie().frame(301);
-  for (const Placement& p : kGameScreen) { checkPlacement(list, p, "root frame 301");
-}
+  for (const Placement& p : kGameScreen) {
+    checkPlacement(list, p, "root frame 301");
+  }
 }
 
 TEST(GameScreen, PinsShareOneCharacterAndCurtainsCoverTheSides) {
   const DisplayList& list = builtMovie().frame(301);
   for (std::uint16_t depth : std::initializer_list<std::uint16_t>{54, 56, 58, 60}) {
     EXPECT_EQ(list.at(depth).id, list.at(52).id);
-}
+  }
   EXPECT_EQ(list.at(70).id, list.at(72).id);
 }
 
@@ -93,8 +94,9 @@ TEST(Key, BowAndSegmentsByName) {
   };
   const auto frames = replay(builtMovie().sprite(154).tags);
   ASSERT_EQ(frames.size(), 1u);
-  for (const Placement& p : children) { checkPlacement(frames[0], p, "the key");
-}
+  for (const Placement& p : children) {
+    checkPlacement(frames[0], p, "the key");
+  }
   EXPECT_TRUE(frames[0].contains(1)) << "the neck below the bow";
 }
 
@@ -103,8 +105,9 @@ TEST(Clips, FramesTheGameDrives) {
   const auto machine = replay(builtMovie().sprite(108).tags);
   ASSERT_EQ(machine.size(), 12u);
   EXPECT_FALSE(machine[0].contains(3));
-  for (std::size_t f = 1; f < 12; ++f) { EXPECT_TRUE(machine[f].contains(3)) << "frame " << f + 1;
-}
+  for (std::size_t f = 1; f < 12; ++f) {
+    EXPECT_TRUE(machine[f].contains(3)) << "frame " << f + 1;
+  }
   // The lid's plate fades and comes back.
   const auto lid = replay(builtMovie().sprite(159).tags);
   ASSERT_EQ(lid.size(), 70u);
@@ -120,8 +123,9 @@ TEST(Clips, FramesTheGameDrives) {
   const auto sign = replay(builtMovie().sprite(165).tags);
   ASSERT_EQ(sign.size(), 4u);
   const std::uint16_t messages[] = {161, 162, 163, 164};
-  for (std::size_t f = 0; f < 4; ++f) { EXPECT_EQ(sign[f].at(2).id, messages[f]) << f + 1;
-}
+  for (std::size_t f = 0; f < 4; ++f) {
+    EXPECT_EQ(sign[f].at(2).id, messages[f]) << f + 1;
+  }
 }
 
 }  // namespace

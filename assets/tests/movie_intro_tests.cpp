@@ -21,10 +21,12 @@ constexpr double kScaleTolerance = 0.5 / 65536 + 1e-12;
 constexpr double kAlphaTolerance = 0.5 / 256 + 1e-12;
 
 double lerp(double a, double b, int from, int to, int frame) {
-  if (frame <= from) { return a;
-}
-  if (frame >= to) { return b;
-}
+  if (frame <= from) {
+    return a;
+  }
+  if (frame >= to) {
+    return b;
+  }
   return a + (b - a) * (frame - from) / (to - from);
 }
 
@@ -248,10 +250,12 @@ TEST_P(BlinkingClips, LitInTurn) {
     // The shifted copy lies under the face, in a darker green.
     EXPECT_EQ(fillColor(shape, 1), (swf::Rgba{0x55, 0x8d, 0x3a, 255}));
     swf::Rgba face{0x77, 0xa5, 0x45, 255};
-    if (n >= b.litFrom && n <= b.litTo) { face = {0x33, 0xcc, 0x33, 255};
-}
-    if (n == 100 && b.clip == 18) { face = {0x00, 0xff, 0x00, 255};
-}
+    if (n >= b.litFrom && n <= b.litTo) {
+      face = {0x33, 0xcc, 0x33, 255};
+    }
+    if (n == 100 && b.clip == 18) {
+      face = {0x00, 0xff, 0x00, 255};
+    }
     const swf::Rgba got = fillColor(shape, 2);
     EXPECT_EQ(got, face) << "clip " << b.clip << " frame " << n << ": #" << std::hex << int(got.r)
                          << " " << int(got.g) << " " << int(got.b);
@@ -278,8 +282,9 @@ TEST(Arrowheads, BlinkingClipsOffStageOnFrameTwoOnly) {
     const DisplayList& f2 = builtMovie().frame(2);
     ASSERT_TRUE(f2.contains(depth)) << depth;
     EXPECT_LT(f2.at(depth).x() + 20, 0) << "wholly left of the stage";
-    for (int f = 3; f < 114; ++f) { EXPECT_FALSE(builtMovie().frame(f).contains(depth)) << f;
-}
+    for (int f = 3; f < 114; ++f) {
+      EXPECT_FALSE(builtMovie().frame(f).contains(depth)) << f;
+    }
   }
 }
 
@@ -352,8 +357,9 @@ TEST(Tagline, BandSweepsLeansAndStraightens) {
 
 std::vector<std::uint16_t> introDepths() {
   std::vector<std::uint16_t> depths = {1, 3, 11, 14, 17, 20};
-  for (std::uint16_t d = 23; d <= 50; d += 3) { depths.push_back(d);
-}
+  for (std::uint16_t d = 23; d <= 50; d += 3) {
+    depths.push_back(d);
+  }
   return depths;
 }
 
@@ -432,13 +438,14 @@ TEST(TitleScreen, Frame301RemovesExactlyTheTwentyTwo) {
   std::set<std::uint16_t> expected(intro.begin(), intro.end());
   for (std::uint16_t d : std::initializer_list<std::uint16_t>{53, 54, 55, 58, 59, 60}) {
     expected.insert(d);
-}
+  }
   EXPECT_EQ(removed, expected);
   // Removals come before the game screen's placements.
   bool placed = false;
   for (const swf::Tag* tag : frames.at(300)) {
-    if (std::holds_alternative<swf::PlaceObject>(tag->body)) { placed = true;
-}
+    if (std::holds_alternative<swf::PlaceObject>(tag->body)) {
+      placed = true;
+    }
     if (std::holds_alternative<swf::RemoveObject>(tag->body)) {
       EXPECT_FALSE(placed);
     }

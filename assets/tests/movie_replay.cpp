@@ -36,18 +36,24 @@ std::vector<DisplayList> replay(const std::vector<swf::Tag>& tags) {
         list.erase(remove->depth);
       } else if (const auto* place = std::get_if<swf::PlaceObject>(&tag->body)) {
         Shown& shown = list[place->depth];
-        if (!place->move) { shown = Shown{};
-}
-        if (place->characterId) { shown.id = *place->characterId;
-}
-        if (place->matrix) { shown.matrix = *place->matrix;
-}
-        if (place->colorTransform) { shown.color = place->colorTransform;
-}
-        if (place->name) { shown.name = *place->name;
-}
-        if (place->clipDepth) { shown.clipDepth = place->clipDepth;
-}
+        if (!place->move) {
+          shown = Shown{};
+        }
+        if (place->characterId) {
+          shown.id = *place->characterId;
+        }
+        if (place->matrix) {
+          shown.matrix = *place->matrix;
+        }
+        if (place->colorTransform) {
+          shown.color = place->colorTransform;
+        }
+        if (place->name) {
+          shown.name = *place->name;
+        }
+        if (place->clipDepth) {
+          shown.clipDepth = place->clipDepth;
+        }
       }
     }
     out.push_back(list);
@@ -57,16 +63,18 @@ std::vector<DisplayList> replay(const std::vector<swf::Tag>& tags) {
 
 const swf::DefineSprite& BuiltMovie::sprite(std::uint16_t id) const {
   for (const swf::Tag& tag : movie.tags) {
-    if (const auto* s = std::get_if<swf::DefineSprite>(&tag.body); s && s->id == id) { return *s;
-}
+    if (const auto* s = std::get_if<swf::DefineSprite>(&tag.body); s && s->id == id) {
+      return *s;
+    }
   }
   throw std::runtime_error("no sprite " + std::to_string(id));
 }
 
 const swf::DefineShape& BuiltMovie::shape(std::uint16_t id) const {
   for (const swf::Tag& tag : movie.tags) {
-    if (const auto* s = std::get_if<swf::DefineShape>(&tag.body); s && s->id == id) { return *s;
-}
+    if (const auto* s = std::get_if<swf::DefineShape>(&tag.body); s && s->id == id) {
+      return *s;
+    }
   }
   throw std::runtime_error("no shape " + std::to_string(id));
 }
@@ -75,8 +83,9 @@ int BuiltMovie::definedOnFrame(std::uint16_t id) const {
   const auto frames = framesOf(movie.tags);
   for (std::size_t f = 0; f < frames.size(); ++f) {
     for (const swf::Tag* tag : frames[f]) {
-      if (builder::definedId(tag->body) == id) { return static_cast<int>(f + 1);
-}
+      if (builder::definedId(tag->body) == id) {
+        return static_cast<int>(f + 1);
+      }
     }
   }
   return 0;
@@ -86,8 +95,9 @@ const BuiltMovie& builtMovie() {
   static const BuiltMovie built = [] {
     BuiltMovie b;
     std::ifstream in(VORTAMEL_MOVIE, std::ios::binary);
-    if (!in) { throw std::runtime_error("cannot open " + std::string(VORTAMEL_MOVIE));
-}
+    if (!in) {
+      throw std::runtime_error("cannot open " + std::string(VORTAMEL_MOVIE));
+    }
     b.file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     b.movie = swf::readMovie(b.file);
     b.root = replay(b.movie.tags);

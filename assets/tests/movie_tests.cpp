@@ -17,8 +17,9 @@ template <typename T>
 std::vector<const T*> allOf(const std::vector<swf::Tag>& tags) {
   std::vector<const T*> out;
   for (const swf::Tag& tag : tags) {
-    if (const auto* t = std::get_if<T>(&tag.body)) { out.push_back(t);
-}
+    if (const auto* t = std::get_if<T>(&tag.body)) {
+      out.push_back(t);
+    }
   }
   return out;
 }
@@ -203,8 +204,9 @@ TEST_P(Sounds, Mp3EventSoundNamedAndStartedOnItsFrame) {
   const BuiltMovie& m = builtMovie();
   const swf::DefineSound* sound = nullptr;
   for (const auto* s : allOf<swf::DefineSound>(m.movie.tags)) {
-    if (s->id == c.id) { sound = s;
-}
+    if (s->id == c.id) {
+      sound = s;
+    }
   }
   ASSERT_NE(sound, nullptr);
   EXPECT_EQ(sound->format, 2) << "MP3";
@@ -218,8 +220,9 @@ TEST_P(Sounds, Mp3EventSoundNamedAndStartedOnItsFrame) {
 
   bool named = false;
   for (const auto* e : allOf<swf::ExportAssets>(m.movie.tags)) {
-    for (const auto& entry : e->entries) { named |= entry.id == c.id && entry.name == c.name;
-}
+    for (const auto& entry : e->entries) {
+      named |= entry.id == c.id && entry.name == c.name;
+    }
   }
   EXPECT_TRUE(named) << c.name;
 

@@ -62,8 +62,9 @@ class IntroRun : public ::testing::Test {
       RootFrame f;
       f.frame = root.currentFrame();
       f.tick = tick_;
-      if (!frames_.empty() && frames_.back().frame == f.frame) { continue;
-}
+      if (!frames_.empty() && frames_.back().frame == f.frame) {
+        continue;
+      }
       if (auto tagline = std::dynamic_pointer_cast<player::MovieClip>(root.childAtDepth(3))) {
         f.tagline = tagline->currentFrame();
       }
@@ -71,10 +72,12 @@ class IntroRun : public ::testing::Test {
         auto clip = std::dynamic_pointer_cast<player::MovieClip>(root.childAtDepth(depth));
         f.blinking.push_back(clip ? clip->currentFrame() : 0);
       }
-      if (auto backdrop = root.childAtDepth(1)) { f.backdropAlpha = backdrop->alpha();
-}
-      if (auto background = root.childAtDepth(53)) { f.backgroundAlpha = background->alpha();
-}
+      if (auto backdrop = root.childAtDepth(1)) {
+        f.backdropAlpha = backdrop->alpha();
+      }
+      if (auto background = root.childAtDepth(53)) {
+        f.backgroundAlpha = background->alpha();
+      }
       frames_.push_back(f);
     }
   }
@@ -108,10 +111,12 @@ TEST_F(IntroRun, RootPlaysThroughToTheTitleScreen) {
 TEST_F(IntroRun, TaglineCyclesEvery49FramesFrom262) {
   for (int f = 1; f <= 300; ++f) {
     int expected = 0;
-    if (f >= 138 && f <= 261) { expected = f - 137;
-}
-    if (f >= 262) { expected = 76 + (f - 262) % 49;
-}
+    if (f >= 138 && f <= 261) {
+      expected = f - 137;
+    }
+    if (f >= 262) {
+      expected = 76 + (f - 262) % 49;
+    }
     EXPECT_EQ(at(f).tagline, expected) << "root frame " << f;
   }
 }
@@ -119,8 +124,9 @@ TEST_F(IntroRun, TaglineCyclesEvery49FramesFrom262) {
 TEST_F(IntroRun, BlinkingClipsLoopTheirHundredFrames) {
   for (int f = 138; f <= 300; ++f) {
     const int expected = (f - 138) % 100 + 1;
-    for (int clip : at(f).blinking) { EXPECT_EQ(clip, expected) << "root frame " << f;
-}
+    for (int clip : at(f).blinking) {
+      EXPECT_EQ(clip, expected) << "root frame " << f;
+    }
   }
 }
 
