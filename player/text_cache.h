@@ -1,12 +1,12 @@
 // Laid-out text for text fields and static texts, kept until the text
-// changes. Without the text layout compiled in, texts lay out empty.
+// changes.
 #pragma once
 
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "player/draw_list.h"
+#include "player/text_layout.h"
 
 namespace player {
 
@@ -14,15 +14,8 @@ class Library;
 class TextField;
 class StaticText;
 
-struct LinkArea {
-  std::string href, target;
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the field's local pixels
-};
-
-struct LaidOutText {
-  std::vector<TextDraw> runs;  // in the object's local pixels
-  std::vector<LinkArea> links;
-};
+// Runs and links in the object's local pixels.
+using LaidOutText = TextLayout;
 
 class TextCache {
  public:
