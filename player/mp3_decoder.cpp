@@ -96,13 +96,13 @@ PcmSound decodeMp3(std::span<const std::uint8_t> mp3) {
       throw Mp3Error(std::string("broken MP3 data: ") + mpg123_plain_strerror(result));
     }
   }
-  PcmSound out;
   constexpr std::size_t kFrameBytes = kOutputChannels * sizeof(std::int16_t);
-  out.samples.resize(bytes.size() / kFrameBytes * kOutputChannels);
-  std::memcpy(out.samples.data(), bytes.data(), out.samples.size() * sizeof(std::int16_t));
-  if (out.samples.empty()) {
+  if (bytes.size() < kFrameBytes) {
     throw Mp3Error("no MP3 frames with sound in the data");
   }
+  PcmSound out;
+  out.samples.resize(bytes.size() / kFrameBytes * kOutputChannels);
+  std::memcpy(out.samples.data(), bytes.data(), out.samples.size() * sizeof(std::int16_t));
   return out;
 }
 
