@@ -13,8 +13,10 @@
 namespace app {
 
 DriverSession::DriverSession(swf::Movie movie, std::uint32_t fileLength,
-                             const player::ClassRegistry& classes, std::ostream& log)
-    : log_(log),
+                             const player::ClassRegistry& classes, LevelOrder levelOrder,
+                             std::ostream& log)
+    : levelOrder_(std::move(levelOrder)),
+      log_(log),
       player_(std::make_unique<player::Player>(std::move(movie), fileLength, classes, *this)) {
   player_->tick();  // the first frame is shown: tick 0
 }
@@ -68,7 +70,7 @@ bool DriverSession::execute(const Command& command, std::ostream& out) {
 }
 
 nlohmann::ordered_json DriverSession::state() {
-  return describeGame(player_->root(), tick_, sounds_);
+  return describeGame(player_->root(), tick_, sounds_, levelOrder_);
 }
 
 void DriverSession::advance(std::uint64_t ticks) {

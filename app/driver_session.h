@@ -25,7 +25,7 @@ class DriverSession : public player::Host {
   // Shows the movie's first frame (tick 0). Messages of the game and of the
   // driver go to `log`.
   DriverSession(swf::Movie movie, std::uint32_t fileLength, const player::ClassRegistry& classes,
-                std::ostream& log);
+                LevelOrder levelOrder, std::ostream& log);
   ~DriverSession() override;
   DriverSession(const DriverSession&) = delete;
   DriverSession& operator=(const DriverSession&) = delete;
@@ -55,6 +55,7 @@ class DriverSession : public player::Host {
   void advance(std::uint64_t ticks);
   void shot(const ShotCommand& command);
 
+  LevelOrder levelOrder_;
   std::ostream& log_;
   std::uint64_t tick_ = 0;
   std::vector<SoundStart> sounds_;

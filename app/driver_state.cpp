@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "player/flash.h"
-#include "vortamel_fla/main_timeline.h"
 
 namespace app {
 namespace {
@@ -41,16 +40,12 @@ Json objectJson(const player::DisplayObject& object) {
   return out;
 }
 
-Json orderJson(player::MovieClip& root) {
-  const auto* main = dynamic_cast<const vortamel_fla::MainTimeline*>(&root);
-  if (main == nullptr || !main->shuffleArr) {
+Json orderJson(const player::MovieClip& root, const LevelOrder& levelOrder) {
+  const auto ids = levelOrder ? levelOrder(root) : std::nullopt;
+  if (!ids) {
     return nullptr;
   }
-  Json ids = Json::array();
-  for (const vortamel_fla::LevelEntry& entry : *main->shuffleArr) {
-    ids.push_back(entry.id);
-  }
-  return ids;
+  return *ids;
 }
 
 }  // namespace
@@ -66,7 +61,7 @@ Json numberJson(double value) {
 }
 
 Json describeGame(player::MovieClip& root, std::uint64_t tick,
-                  const std::vector<SoundStart>& sounds) {
+                  const std::vector<SoundStart>& sounds, const LevelOrder& levelOrder) {
   Json state;
   state["tick"] = tick;
   state["frame"] = root.currentFrame();
@@ -77,7 +72,7 @@ Json describeGame(player::MovieClip& root, std::uint64_t tick,
     fields[name] = valueJson(root.get(name));
   }
   state["fields"] = fields;
-  state["order"] = orderJson(root);
+  state["order"] = orderJson(root, levelOrder);
 
   Json objects = Json::object();
   Json texts = Json::object();

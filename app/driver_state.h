@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
+
 namespace player {
 class MovieClip;
 }
@@ -32,7 +34,8 @@ inline const std::vector<std::string> kReportedFields{
 // - texts: the text of each named text field of the root;
 // - sounds: [name, tick] for each sound started.
 nlohmann::ordered_json describeGame(player::MovieClip& root, std::uint64_t tick,
-                                    const std::vector<SoundStart>& sounds);
+                                    const std::vector<SoundStart>& sounds,
+                                    const LevelOrder& levelOrder);
 
 // A Number as JSON: whole numbers as integers, NaN and infinities as null.
 nlohmann::ordered_json numberJson(double value);

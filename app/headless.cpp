@@ -7,11 +7,10 @@
 #include "app/movie_file.h"
 #include "player/class_registry.h"
 #include "player/math_random.h"
-#include "vortamel_fla/register_classes.h"
 
 namespace app {
 
-int runHeadless(const Options& options) {
+int runHeadless(const Options& options, const Game& game) {
   if (options.seed) {
     player::Math::seed(*options.seed);
   }
@@ -35,8 +34,8 @@ int runHeadless(const Options& options) {
   }
 
   player::ClassRegistry classes;
-  vortamel_fla::registerClasses(classes);
-  DriverSession session(std::move(movie.movie), movie.length, classes, std::cerr);
+  game.registerClasses(classes);
+  DriverSession session(std::move(movie.movie), movie.length, classes, game.levelOrder, std::cerr);
   return session.run(fromStdin ? std::cin : file, std::cout);
 }
 

@@ -1,4 +1,5 @@
-// build/vortamel: the game in a window, or headless for tests.
+// build/vortamel: the game in a window, or headless for tests. This is where
+// the shell meets the game's classes.
 #include <exception>
 #include <iostream>
 #include <string_view>
@@ -25,16 +26,17 @@ int main(int argc, char** argv) {
     std::cout << app::usage("vortamel");
     return 0;
   }
+  const app::Game game{vortamel_fla::registerClasses, vortamel_fla::levelOrder};
   try {
     if (options.headless) {
-      return app::runHeadless(options);  // loads the movie and seeds on its own
+      return app::runHeadless(options, game);  // loads the movie and seeds on its own
     }
     if (options.seed) {
       player::Math::seed(*options.seed);
     }
     app::MovieFile movie = app::loadMovieFile(options.moviePath);
     player::ClassRegistry classes;
-    vortamel_fla::registerClasses(classes);
+    game.registerClasses(classes);
     return app::runWindow(std::move(movie), classes);
   } catch (const std::exception& error) {
     std::cerr << "vortamel: " << error.what() << "\n";

@@ -45,7 +45,8 @@ struct ScriptRun {
 ScriptRun runScript(const std::string& script, std::uint64_t seed = 1) {
   player::Math::seed(seed);
   std::ostringstream out, log;
-  DriverSession session(builtMovie().movie, builtMovie().length, classes(), log);
+  DriverSession session(builtMovie().movie, builtMovie().length, classes(),
+                        vortamel_fla::levelOrder, log);
   std::istringstream in(script);
   ScriptRun run;
   run.status = session.run(in, out);
@@ -206,7 +207,8 @@ struct Transcript {
 Transcript playWholeGame(std::uint64_t seed) {
   player::Math::seed(seed);
   std::ostringstream log, out;
-  DriverSession session(builtMovie().movie, builtMovie().length, classes(), log);
+  DriverSession session(builtMovie().movie, builtMovie().length, classes(),
+                        vortamel_fla::levelOrder, log);
   Transcript t;
   auto give = [&](const std::string& line) {
     t.commands += line + "\n";

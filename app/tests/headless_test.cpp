@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/driver_session.h"
+#include "vortamel_fla/register_classes.h"
 
 namespace app {
 namespace {
@@ -36,7 +37,8 @@ TEST_P(Headless, ExitStatus) {
   options.scriptPath = c.scriptPath;
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  const int status = runHeadless(options);
+  const int status =
+      runHeadless(options, Game{vortamel_fla::registerClasses, vortamel_fla::levelOrder});
   const std::string out = testing::internal::GetCapturedStdout();
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, c.status) << err;
