@@ -7,7 +7,7 @@
 #include <ostream>
 #include <span>
 
-#include "player/mp3_decoder.h"
+#include "sound/mp3_decoder.h"
 
 namespace app {
 namespace {
@@ -48,9 +48,9 @@ SdlAudio::SdlAudio(std::ostream& log) {
     return;
   }
   SDL_AudioSpec wanted{};
-  wanted.freq = player::kOutputRate;
+  wanted.freq = sound::kOutputRate;
   wanted.format = AUDIO_S16SYS;
-  wanted.channels = player::kOutputChannels;
+  wanted.channels = sound::kOutputChannels;
   wanted.samples = 1024;  // about 23 ms: short enough that a sound starts with its frame
   wanted.callback = &SdlAudio::pull;
   wanted.userdata = this;
@@ -72,8 +72,10 @@ SdlAudio::~SdlAudio() {
   }
 }
 
-void SdlAudio::play(const std::string& /*name*/, player::StereoSamples samples) {
-  mixer_.start(std::move(samples));
+void SdlAudio::play(const std::string& /*name*/, sound::StereoSamples samples) {
+  if (device_ != 0) {  // with no device nothing would ever pull them
+    mixer_.start(std::move(samples));
+  }
 }
 
 void SdlAudio::pull(void* self, Uint8* stream, int length) {

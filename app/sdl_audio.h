@@ -7,7 +7,7 @@
 #include <iosfwd>
 
 #include "app/shell.h"
-#include "player/sound_mixer.h"
+#include "sound/sound_mixer.h"
 
 namespace app {
 
@@ -19,13 +19,12 @@ class SdlAudio : public AudioSink {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  [[nodiscard]] bool audible() const override { return device_ != 0; }
-  void play(const std::string& name, player::StereoSamples samples) override;
+  void play(const std::string& name, sound::StereoSamples samples) override;
 
  private:
   static void pull(void* self, Uint8* stream, int length);
 
-  player::SoundMixer mixer_;
+  sound::SoundMixer mixer_;
   SDL_AudioDeviceID device_ = 0;
 };
 

@@ -9,7 +9,7 @@
 
 #include "app/tick_schedule.h"
 #include "player/draw_list.h"
-#include "player/sound_mixer.h"
+#include "sound/sound_mixer.h"
 
 namespace app {
 
@@ -21,16 +21,13 @@ struct PointerEvent {
   bool operator==(const PointerEvent&) const = default;
 };
 
-// Where started sounds go.
+// Where started sounds go: an audio device, or nothing at all.
 class AudioSink {
  public:
   virtual ~AudioSink() = default;
-  // Whether the sink plays sound at all; a silent sink is handed no samples
-  // (nothing is decoded for it).
-  [[nodiscard]] virtual bool audible() const = 0;
   // A sound of the movie starts; `samples` (44.1 kHz interleaved stereo) is
-  // null for a silent sink or a sound that could not be decoded.
-  virtual void play(const std::string& name, player::StereoSamples samples) = 0;
+  // null for a sound that could not be decoded.
+  virtual void play(const std::string& name, sound::StereoSamples samples) = 0;
 };
 
 class Shell {

@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "app/link_filter.h"
-#include "player/mp3_decoder.h"
 
 namespace app {
 namespace {
@@ -23,28 +22,12 @@ std::string printable(std::string_view text) {
 
 }  // namespace
 
-ShellHost::ShellHost(Shell& shell, std::ostream& log) : shell_(shell), log_(log) {}
-
-player::StereoSamples ShellHost::decoded(const swf::DefineSound& sound, const std::string& name) {
-  const auto found = decodedById_.find(sound.id);
-  if (found != decodedById_.end()) {
-    return found->second;
-  }
-  player::StereoSamples samples;
-  try {
-    samples =
-        std::make_shared<const std::vector<std::int16_t>>(player::decodeDefineSound(sound).samples);
-  } catch (const player::Mp3Error& error) {
-    log_ << "AUDIO: cannot play " << (name.empty() ? "a sound" : name) << ": " << error.what()
-         << '\n';
-  }
-  decodedById_.emplace(sound.id, samples);
-  return samples;
-}
+ShellHost::ShellHost(Shell& shell, std::ostream& log) : shell_(shell), log_(log), sounds_(log) {}
 
 void ShellHost::soundStarted(const swf::DefineSound& sound, const std::string& name) {
-  AudioSink& audio = shell_.audio();
-  audio.play(name, audio.audible() ? decoded(sound, name) : nullptr);
+  // A sound the movie exports no name for is called by its id.
+  const std::string shown = name.empty() ? "sound" + std::to_string(sound.id) : name;
+  shell_.audio().play(shown, sounds_.samples(sound, shown));
 }
 
 void ShellHost::openLink(const std::string& url, const std::string& /*target*/) {

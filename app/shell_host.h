@@ -3,12 +3,11 @@
 // opens them, script errors are reported.
 #pragma once
 
-#include <cstdint>
 #include <iosfwd>
-#include <map>
 
 #include "app/shell.h"
 #include "player/player.h"
+#include "sound/sound_bank.h"
 
 namespace app {
 
@@ -22,11 +21,9 @@ class ShellHost : public player::Host {
   void scriptError(const std::string& message) override;
 
  private:
-  player::StereoSamples decoded(const swf::DefineSound& sound, const std::string& name);
-
   Shell& shell_;
   std::ostream& log_;
-  std::map<std::uint16_t, player::StereoSamples> decodedById_;  // null: could not be decoded
+  sound::SoundBank sounds_;
 };
 
 }  // namespace app

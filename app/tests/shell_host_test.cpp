@@ -11,26 +11,21 @@ namespace {
 
 class FakeShell : public Shell, public AudioSink {
  public:
-  explicit FakeShell(bool audible) : audible_(audible) {}
   [[nodiscard]] Clock::time_point now() const override { return {}; }
   bool waitForInput(Clock::time_point, std::vector<PointerEvent>&) override { return false; }
   void present(const player::DrawList&) override {}
   AudioSink& audio() override { return *this; }
   void openLink(const std::string& url) override { opened.push_back(url); }
-  [[nodiscard]] bool audible() const override { return audible_; }
-  void play(const std::string& name, player::StereoSamples samples) override {
+  void play(const std::string& name, sound::StereoSamples samples) override {
     played.emplace_back(name, std::move(samples));
   }
 
   std::vector<std::string> opened;
-  std::vector<std::pair<std::string, player::StereoSamples>> played;
-
- private:
-  bool audible_;
+  std::vector<std::pair<std::string, sound::StereoSamples>> played;
 };
 
 swf::DefineSound toneSound() {
-  std::ifstream in(std::string(VORTAMEL_PLAYER_TEST_DATA) + "/tone_stereo_44k.mp3",
+  std::ifstream in(std::string(VORTAMEL_SOUND_TEST_DATA) + "/tone_stereo_44k.mp3",
                    std::ios::binary);
   const std::vector<std::uint8_t> mp3{std::istreambuf_iterator<char>(in),
                                       std::istreambuf_iterator<char>()};
@@ -42,7 +37,7 @@ swf::DefineSound toneSound() {
 }
 
 TEST(ShellHost, EachSoundIsDecodedOnceAndEveryStartIsPlayed) {
-  FakeShell shell(true);
+  FakeShell shell;
   std::ostringstream log;
   ShellHost host(shell, log);
   const swf::DefineSound sound = toneSound();
@@ -56,18 +51,23 @@ TEST(ShellHost, EachSoundIsDecodedOnceAndEveryStartIsPlayed) {
   EXPECT_EQ(log.str(), "");
 }
 
-TEST(ShellHost, SilentSinkGetsTheStartsWithoutSamples) {
-  FakeShell shell(false);
+TEST(ShellHost, ASoundWithoutANameIsCalledByItsId) {
+  FakeShell shell;
   std::ostringstream log;
   ShellHost host(shell, log);
-  host.soundStarted(toneSound(), "intro_sound_2");
-  ASSERT_EQ(shell.played.size(), 1u);
-  EXPECT_EQ(shell.played[0].first, "intro_sound_2");
-  EXPECT_EQ(shell.played[0].second, nullptr);
+  swf::DefineSound broken;
+  broken.id = 7;
+  host.soundStarted(toneSound(), "");
+  host.soundStarted(broken, "");
+  ASSERT_EQ(shell.played.size(), 2u);
+  EXPECT_EQ(shell.played[0].first, "sound39");
+  EXPECT_NE(shell.played[0].second, nullptr);
+  EXPECT_EQ(shell.played[1].first, "sound7");
+  EXPECT_EQ(log.str().rfind("AUDIO: cannot play sound7: sound 7", 0), 0u) << log.str();
 }
 
 TEST(ShellHost, ABrokenSoundIsReportedOnceAndPlaysSilence) {
-  FakeShell shell(true);
+  FakeShell shell;
   std::ostringstream log;
   ShellHost host(shell, log);
   swf::DefineSound broken;
@@ -83,7 +83,7 @@ TEST(ShellHost, ABrokenSoundIsReportedOnceAndPlaysSilence) {
 }
 
 TEST(ShellHost, OnlyWebLinksReachTheShell) {
-  FakeShell shell(true);
+  FakeShell shell;
   std::ostringstream log;
   ShellHost host(shell, log);
   host.openLink("https://example.com/", "_blank");
@@ -99,7 +99,7 @@ TEST(ShellHost, OnlyWebLinksReachTheShell) {
 }
 
 TEST(ShellHost, ScriptErrorsAreReportedWithAPrefix) {
-  FakeShell shell(true);
+  FakeShell shell;
   std::ostringstream log;
   ShellHost host(shell, log);
   host.scriptError("null reference: boton_abrir");

@@ -1,4 +1,4 @@
-#include "player/mp3_decoder.h"
+#include "sound/mp3_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-namespace player {
+namespace sound {
 namespace {
 
 // The committed test sounds, beside this file (see data/make_test_sounds.sh).
 std::vector<std::uint8_t> readData(const std::string& name) {
-  const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "data" / name;
+  const std::filesystem::path path = std::filesystem::path(VORTAMEL_SOUND_TEST_DATA) / name;
   std::ifstream in(path, std::ios::binary);
   EXPECT_TRUE(in) << "missing test file " << name;
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -65,17 +65,14 @@ TEST(Mp3Decoder, MonoAt22kComesOutAsStereoAt44k) {
 // gives its 1,152 samples, none trimmed (the first jingle's first frame is
 // an encoder information frame and holds none).
 TEST(Mp3Decoder, TheGamesJinglesDecodeToEveryFrame) {
-  const std::filesystem::path sounds =
-      std::filesystem::path(__FILE__).parent_path() / "../../assets/sounds";
+  const std::filesystem::path sounds = VORTAMEL_JINGLES;
   const struct {
     const char* file;
     std::size_t frames;
   } cases[] = {{"intro_sound_1.mp3", 124u * 1152u}, {"intro_sound_2.mp3", 224u * 1152u}};
   for (const auto& c : cases) {
     std::ifstream in(sounds / c.file, std::ios::binary);
-    if (!in) {
-      GTEST_SKIP() << "the jingles are not in this tree";
-    }
+    ASSERT_TRUE(in) << "missing jingle " << c.file;
     const std::vector<std::uint8_t> mp3{std::istreambuf_iterator<char>(in),
                                         std::istreambuf_iterator<char>()};
     EXPECT_EQ(decodeMp3(mp3).frames(), c.frames) << c.file;
@@ -181,4 +178,4 @@ TEST(Mp3Decoder, DefineSoundThatIsNotMp3IsRefused) {
 }
 
 }  // namespace
-}  // namespace player
+}  // namespace sound

@@ -1,11 +1,11 @@
-#include "player/sound_mixer.h"
+#include "sound/sound_mixer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-namespace player {
+namespace sound {
 namespace {
 
 // A stereo sound whose left sample of frame f is base + f and right
@@ -103,4 +103,4 @@ TEST(SoundMixer, SilenceWhenNothingPlays) {
 }
 
 }  // namespace
-}  // namespace player
+}  // namespace sound

@@ -11,7 +11,7 @@
 
 #include "swf/types.h"
 
-namespace player {
+namespace sound {
 
 inline constexpr int kOutputRate = 44100;
 inline constexpr int kOutputChannels = 2;
@@ -37,4 +37,4 @@ PcmSound decodeMp3(std::span<const std::uint8_t> mp3);
 // Mp3Error, also for sounds that are not MP3.
 PcmSound decodeDefineSound(const swf::DefineSound& sound);
 
-}  // namespace player
+}  // namespace sound

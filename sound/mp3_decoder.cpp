@@ -1,4 +1,4 @@
-#include "player/mp3_decoder.h"
+#include "sound/mp3_decoder.h"
 
 #include <mpg123.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-namespace player {
+namespace sound {
 namespace {
 
 struct HandleCloser {
@@ -132,4 +132,4 @@ PcmSound decodeDefineSound(const swf::DefineSound& sound) {
   return pcm;
 }
 
-}  // namespace player
+}  // namespace sound

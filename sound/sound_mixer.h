@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-namespace player {
+namespace sound {
 
 // Interleaved left/right 16-bit samples, shared by every play of a sound.
 using StereoSamples = std::shared_ptr<const std::vector<std::int16_t>>;
@@ -41,4 +41,4 @@ class SoundMixer {
   std::vector<std::int64_t> sum_;  // reused so mixing does not allocate
 };
 
-}  // namespace player
+}  // namespace sound

@@ -1,9 +1,9 @@
-#include "player/sound_mixer.h"
+#include "sound/sound_mixer.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace player {
+namespace sound {
 
 void SoundMixer::start(StereoSamples samples) {
   if (!samples || samples->empty()) {
@@ -41,4 +41,4 @@ std::size_t SoundMixer::playing() const {
   return voices_.size();
 }
 
-}  // namespace player
+}  // namespace sound
