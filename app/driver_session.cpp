@@ -14,10 +14,11 @@ namespace app {
 
 DriverSession::DriverSession(swf::Movie movie, std::uint32_t fileLength,
                              const player::ClassRegistry& classes, LevelOrder levelOrder,
-                             std::ostream& log)
+                             std::ostream& log, std::optional<std::uint64_t> randomSeed)
     : levelOrder_(std::move(levelOrder)),
       log_(log),
-      player_(std::make_unique<player::Player>(std::move(movie), fileLength, classes, *this)) {
+      player_(std::make_unique<player::Player>(std::move(movie), fileLength, classes, *this,
+                                               randomSeed)) {
   player_->tick();  // the first frame is shown: tick 0
 }
 

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,10 @@ inline constexpr int kExitBadScript = 2;  // an unknown command or a bad argumen
 class DriverSession : public player::Host {
  public:
   // Shows the movie's first frame (tick 0). Messages of the game and of the
-  // driver go to `log`.
+  // driver go to `log`. `randomSeed` seeds the game's Math.random.
   DriverSession(swf::Movie movie, std::uint32_t fileLength, const player::ClassRegistry& classes,
-                LevelOrder levelOrder, std::ostream& log);
+                LevelOrder levelOrder, std::ostream& log,
+                std::optional<std::uint64_t> randomSeed = std::nullopt);
   ~DriverSession() override;
   DriverSession(const DriverSession&) = delete;
   DriverSession& operator=(const DriverSession&) = delete;

@@ -6,15 +6,10 @@
 #include "app/driver_session.h"
 #include "app/movie_file.h"
 #include "player/class_registry.h"
-#include "player/math_random.h"
 
 namespace app {
 
 int runHeadless(const Options& options, const Game& game) {
-  if (options.seed) {
-    player::Math::seed(*options.seed);
-  }
-
   MovieFile movie;
   try {
     movie = loadMovieFile(options.moviePath);
@@ -35,7 +30,8 @@ int runHeadless(const Options& options, const Game& game) {
 
   player::ClassRegistry classes;
   game.registerClasses(classes);
-  DriverSession session(std::move(movie.movie), movie.length, classes, game.levelOrder, std::cerr);
+  DriverSession session(std::move(movie.movie), movie.length, classes, game.levelOrder, std::cerr,
+                        options.seed);
   return session.run(fromStdin ? std::cin : file, std::cout);
 }
 

@@ -10,7 +10,6 @@
 #include "app/options.h"
 #include "app/window_run.h"
 #include "player/class_registry.h"
-#include "player/math_random.h"
 #include "vortamel_fla/register_classes.h"
 
 int main(int argc, char** argv) {
@@ -29,15 +28,12 @@ int main(int argc, char** argv) {
   const app::Game game{vortamel_fla::registerClasses, vortamel_fla::levelOrder};
   try {
     if (options.headless) {
-      return app::runHeadless(options, game);  // loads the movie and seeds on its own
-    }
-    if (options.seed) {
-      player::Math::seed(*options.seed);
+      return app::runHeadless(options, game);  // loads the movie on its own
     }
     app::MovieFile movie = app::loadMovieFile(options.moviePath);
     player::ClassRegistry classes;
     game.registerClasses(classes);
-    return app::runWindow(std::move(movie), classes);
+    return app::runWindow(std::move(movie), classes, options.seed);
   } catch (const std::exception& error) {
     std::cerr << "vortamel: " << error.what() << "\n";
     return 1;

@@ -9,7 +9,8 @@
 
 namespace app {
 
-int runWindow(MovieFile movie, const player::ClassRegistry& classes) {
+int runWindow(MovieFile movie, const player::ClassRegistry& classes,
+              std::optional<std::uint64_t> randomSeed) {
   std::unique_ptr<SdlWindow> window;
   try {
     window = std::make_unique<SdlWindow>(std::cerr);
@@ -22,7 +23,7 @@ int runWindow(MovieFile movie, const player::ClassRegistry& classes) {
   std::ostream* frameTrace = std::getenv("VORTAMEL_TRACE_FRAMES") != nullptr ? &std::cout : nullptr;
   ShellHost host(*window, std::cerr);
   const double rate = tickRate(movie.movie);
-  player::Player player(std::move(movie.movie), movie.length, classes, host);
+  player::Player player(std::move(movie.movie), movie.length, classes, host, randomSeed);
   playUntilQuit(*window, player, rate, frameTrace);
   return 0;
 }

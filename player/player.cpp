@@ -2,6 +2,7 @@
 
 #include "player/context.h"
 #include "player/draw_list_builder.h"
+#include "player/math_random.h"
 #include "player/pointer_input.h"
 #include "player/tick_phases.h"
 #include "player/timeline_engine.h"
@@ -9,14 +10,17 @@
 namespace player {
 
 struct Player::Impl {
-  Impl(swf::Movie m, std::uint32_t fileLength, const ClassRegistry& classes, Host& host)
-      : movie(std::move(m)),
+  Impl(swf::Movie m, std::uint32_t fileLength, const ClassRegistry& classes, Host& host,
+       std::optional<std::uint64_t> randomSeed)
+      : random(randomSeed),
+        movie(std::move(m)),
         ctx(movie, fileLength, classes, host),
         texts(ctx.library()),
         pointer(ctx, texts) {}
 
   void runPhase(TickPhase phase);
 
+  RandomGenerator random;
   swf::Movie movie;  // the library points into it
   PlayerContext ctx;
   TextCache texts;
@@ -51,8 +55,10 @@ void Player::Impl::runPhase(TickPhase phase) {
   }
 }
 
-Player::Player(swf::Movie movie, std::uint32_t fileLength, const ClassRegistry& classes, Host& host)
-    : impl_(std::make_unique<Impl>(std::move(movie), fileLength, classes, host)) {
+Player::Player(swf::Movie movie, std::uint32_t fileLength, const ClassRegistry& classes, Host& host,
+               std::optional<std::uint64_t> randomSeed)
+    : impl_(std::make_unique<Impl>(std::move(movie), fileLength, classes, host, randomSeed)) {
+  const RandomGenerator::Use random(impl_->random);
   // The main timeline's object exists, its constructor run, before frame 1.
   impl_->root = timeline::instantiateMain(impl_->ctx);
   impl_->root->setName("root1");
@@ -62,6 +68,7 @@ Player::Player(swf::Movie movie, std::uint32_t fileLength, const ClassRegistry& 
 Player::~Player() = default;
 
 void Player::tick() {
+  const RandomGenerator::Use random(impl_->random);
   impl_->ctx.setTick(++impl_->ticks);
   for (TickPhase phase : kTickOrder) {
     impl_->runPhase(phase);
@@ -70,11 +77,20 @@ void Player::tick() {
 
 std::uint64_t Player::tickCount() const { return impl_->ticks; }
 
-void Player::pointerMove(double x, double y) { impl_->pointer.move(x, y); }
+void Player::pointerMove(double x, double y) {
+  const RandomGenerator::Use random(impl_->random);
+  impl_->pointer.move(x, y);
+}
 
-void Player::pointerDown(double x, double y) { impl_->pointer.down(x, y); }
+void Player::pointerDown(double x, double y) {
+  const RandomGenerator::Use random(impl_->random);
+  impl_->pointer.down(x, y);
+}
 
-void Player::pointerUp(double x, double y) { impl_->pointer.up(x, y); }
+void Player::pointerUp(double x, double y) {
+  const RandomGenerator::Use random(impl_->random);
+  impl_->pointer.up(x, y);
+}
 
 DrawList Player::drawList() const { return buildDrawList(impl_->ctx, impl_->texts); }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "player/draw_list.h"
@@ -32,8 +33,10 @@ class Host {
 class Player {
  public:
   // `fileLength` is the movie file's length in bytes: the movie is held
-  // whole, so bytesLoaded == bytesTotal == fileLength.
-  Player(swf::Movie movie, std::uint32_t fileLength, const ClassRegistry& classes, Host& host);
+  // whole, so bytesLoaded == bytesTotal == fileLength. `randomSeed` seeds
+  // the player's Math.random (afresh from the system when there is none).
+  Player(swf::Movie movie, std::uint32_t fileLength, const ClassRegistry& classes, Host& host,
+         std::optional<std::uint64_t> randomSeed = std::nullopt);
   ~Player();
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;

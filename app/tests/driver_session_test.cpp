@@ -12,7 +12,6 @@
 #include "app/movie_file.h"
 #include "app/options.h"
 #include "player/class_registry.h"
-#include "player/math_random.h"
 #include "vortamel_fla/register_classes.h"
 
 namespace app {
@@ -43,10 +42,9 @@ struct ScriptRun {
 
 // A fresh session with `seed`, fed `script`.
 ScriptRun runScript(const std::string& script, std::uint64_t seed = 1) {
-  player::Math::seed(seed);
   std::ostringstream out, log;
   DriverSession session(builtMovie().movie, builtMovie().length, classes(),
-                        vortamel_fla::levelOrder, log);
+                        vortamel_fla::levelOrder, log, seed);
   std::istringstream in(script);
   ScriptRun run;
   run.status = session.run(in, out);
@@ -205,10 +203,9 @@ struct Transcript {
 };
 
 Transcript playWholeGame(std::uint64_t seed) {
-  player::Math::seed(seed);
   std::ostringstream log, out;
   DriverSession session(builtMovie().movie, builtMovie().length, classes(),
-                        vortamel_fla::levelOrder, log);
+                        vortamel_fla::levelOrder, log, seed);
   Transcript t;
   auto give = [&](const std::string& line) {
     t.commands += line + "\n";

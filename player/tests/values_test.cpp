@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "player/flash.h"
 
@@ -48,21 +49,30 @@ TEST(Values, UntypedConversions) {
 }
 
 TEST(MathRandom, SameSeedSameNumbersAllInTheUnitInterval) {
-  Math::seed(7);
-  std::vector<Number> first;
-  first.reserve(1000);
+  RandomGenerator a(7), b(7), c(8);
   for (int i = 0; i < 1000; ++i) {
-    first.push_back(Math::random());
-  }
-  Math::seed(7);
-  for (int i = 0; i < 1000; ++i) {
-    const Number n = Math::random();
-    ASSERT_EQ(n, first[static_cast<std::size_t>(i)]) << i;
+    const Number n = a.next();
+    ASSERT_EQ(n, b.next()) << i;
     ASSERT_GE(n, 0);
     ASSERT_LT(n, 1);
   }
-  Math::seed(8);
-  EXPECT_NE(Math::random(), first[0]);
+  EXPECT_NE(RandomGenerator(7).next(), c.next());
+}
+
+TEST(MathRandom, DrawsFromTheGeneratorInUseAndOnlyThere) {
+  EXPECT_THROW(Math::random(), std::logic_error) << "no player at work";
+  RandomGenerator outer(1), inner(2);
+  const Number fromOuter = RandomGenerator(1).next();
+  const Number fromInner = RandomGenerator(2).next();
+  {
+    const RandomGenerator::Use useOuter(outer);
+    {
+      const RandomGenerator::Use useInner(inner);
+      EXPECT_EQ(Math::random(), fromInner);
+    }
+    EXPECT_EQ(Math::random(), fromOuter) << "the generator before comes back";
+  }
+  EXPECT_THROW(Math::random(), std::logic_error);
 }
 
 struct Entry {

@@ -56,8 +56,8 @@ std::uint32_t builtMovieLength() { return movieFile().length; }
 Game::Game(std::uint64_t seed) : Game(builtMovie(), builtMovieLength(), seed) {}
 
 Game::Game(swf::Movie movie, std::uint32_t fileLength, std::uint64_t seed) {
-  player::Math::seed(seed);
-  player_ = std::make_unique<player::Player>(std::move(movie), fileLength, gameClasses(), host_);
+  player_ =
+      std::make_unique<player::Player>(std::move(movie), fileLength, gameClasses(), host_, seed);
   player_->tick();
 }
 

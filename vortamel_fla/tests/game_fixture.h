@@ -34,7 +34,7 @@ std::uint32_t builtMovieLength();
 
 class Game {
  public:
-  // Seeds Math.random and shows the movie's first frame (tick 0).
+  // Seeds the game's Math.random and shows the movie's first frame (tick 0).
   explicit Game(std::uint64_t seed = 1);
   explicit Game(swf::Movie movie, std::uint32_t fileLength, std::uint64_t seed = 1);
   ~Game();

@@ -72,7 +72,8 @@ std::shared_ptr<MainTimeline> drawOrder(std::uint64_t seed) {
   auto m = std::make_shared<MainTimeline>();
   m->filas = 5;
   m->shuffleArr = player::makeRef<player::Array<LevelEntry>>();
-  player::Math::seed(seed);
+  player::RandomGenerator random(seed);
+  const player::RandomGenerator::Use use(random);
   m->mezclador();
   return m;
 }
@@ -113,7 +114,8 @@ TEST(LevelOrder, EveryOrderHoldsEachLevelOnceSortedByKey) {
 
 TEST(LevelOrder, ADrawOverwritesTheFiveEntriesInPlace) {
   auto m = drawOrder(11);
-  player::Math::seed(12);
+  player::RandomGenerator random(12);
+  const player::RandomGenerator::Use use(random);
   m->mezclador();
   EXPECT_EQ(m->shuffleArr->length(), 5u);
   std::set<std::uint32_t> ids;
@@ -132,6 +134,35 @@ TEST(LevelOrder, SameSeedSameOrder) {
     b.push_back(e.id);
   }
   EXPECT_EQ(a, b);
+}
+
+std::vector<std::uint32_t> orderOf(MainTimeline& m) {
+  std::vector<std::uint32_t> ids;
+  for (const LevelEntry& e : *m.shuffleArr) {
+    ids.push_back(e.id);
+  }
+  return ids;
+}
+
+// Each player draws from its own generator: a second game made or played in
+// between changes nothing in the first one's order.
+TEST(LevelOrder, TwoGamesKeepTheirOwnNumbers) {
+  const std::uint64_t seeds[] = {3, 4};
+  std::vector<std::uint32_t> alone[2];
+  for (int i = 0; i < 2; ++i) {
+    Game game(seeds[i]);
+    game.start();
+    alone[i] = orderOf(game.timeline());
+  }
+  ASSERT_NE(alone[0], alone[1]) << "seeds that give different orders";
+
+  Game first(seeds[0]);
+  Game second(seeds[1]);
+  first.toTitle();
+  second.start();
+  first.start();
+  EXPECT_EQ(orderOf(first.timeline()), alone[0]);
+  EXPECT_EQ(orderOf(second.timeline()), alone[1]);
 }
 
 struct LockCase {
