@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <map>
 #include <set>
 
 #include "vortamel_fla/tests/game_fixture.h"
@@ -134,6 +137,129 @@ TEST(LevelOrder, SameSeedSameOrder) {
     b.push_back(e.id);
   }
   EXPECT_EQ(a, b);
+}
+
+using Order = std::array<std::uint32_t, 5>;
+using OrderCounts = std::map<Order, std::uint64_t>;
+
+// How many of the 5^5 equally likely key tuples give each order: the levels
+// sorted by key, equal keys in level order.
+OrderCounts exactOrderWeights() {
+  OrderCounts weights;
+  for (int tuple = 0; tuple < 3125; ++tuple) {
+    std::array<int, 5> keys{};
+    for (int i = 0, rest = tuple; i < 5; ++i, rest /= 5) {
+      keys[static_cast<std::size_t>(i)] = rest % 5;
+    }
+    Order order{0, 1, 2, 3, 4};
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+    ++weights[order];
+  }
+  return weights;
+}
+
+// Pearson's statistic of `counts` against the exact distribution; an order
+// the draw can never give makes it infinite.
+double chiSquare(const OrderCounts& counts, std::uint64_t draws) {
+  static const OrderCounts weights = exactOrderWeights();
+  double sum = 0;
+  for (const auto& [order, weight] : weights) {
+    const double expected = static_cast<double>(draws) * static_cast<double>(weight) / 3125.0;
+    const auto found = counts.find(order);
+    const double seen = found == counts.end() ? 0.0 : static_cast<double>(found->second);
+    sum += (seen - expected) * (seen - expected) / expected;
+  }
+  for (const auto& entry : counts) {
+    if (weights.count(entry.first) == 0) {
+      return std::numeric_limits<double>::infinity();
+    }
+  }
+  return sum;
+}
+
+// 120 orders, 119 degrees of freedom: mean 119, spread about 15. A correct
+// draw goes above this about once in a million seed ranges.
+constexpr double kChiSquareLimit = 207;
+constexpr std::uint64_t kDraws = 100000;
+
+template <class Draw>
+OrderCounts countOrders(Draw draw) {
+  OrderCounts counts;
+  for (std::uint64_t seed = 1; seed <= kDraws; ++seed) {
+    player::RandomGenerator random(seed);
+    const player::RandomGenerator::Use use(random);
+    ++counts[draw()];
+  }
+  return counts;
+}
+
+Order gameOrder() {
+  auto m = std::make_shared<MainTimeline>();
+  m->filas = 5;
+  m->shuffleArr = player::makeRef<player::Array<LevelEntry>>();
+  m->mezclador();
+  Order order{};
+  for (std::uint32_t i = 0; i < 5; ++i) {
+    order[i] = (*m->shuffleArr)[i].id;
+  }
+  return order;
+}
+
+TEST(LevelOrder, OrdersComeAsOftenAsTheKeySortGivesThem) {
+  const double statistic = chiSquare(countOrders(gameOrder), kDraws);
+  EXPECT_LT(statistic, kChiSquareLimit);
+  RecordProperty("chi_square", std::to_string(statistic));
+}
+
+// Draws that give every order but not as often: the test must tell them from
+// the game's.
+struct WrongDraw {
+  const char* name;
+  Order (*draw)();
+};
+
+Order keysWithTiesReversed() {
+  std::array<std::int32_t, 5> keys{};
+  for (auto& key : keys) {
+    key = static_cast<std::int32_t>(player::Math::random() * 5);
+  }
+  Order order{0, 1, 2, 3, 4};
+  std::sort(order.begin(), order.end(), [&keys](std::uint32_t a, std::uint32_t b) {
+    return keys[a] != keys[b] ? keys[a] < keys[b] : a > b;
+  });
+  return order;
+}
+
+Order uniformShuffle() {
+  Order order{0, 1, 2, 3, 4};
+  for (std::uint32_t i = 4; i > 0; --i) {
+    const auto j = static_cast<std::uint32_t>(player::Math::random() * (i + 1));
+    std::swap(order[i], order[j]);
+  }
+  return order;
+}
+
+Order keysFromTenValues() {
+  std::array<std::int32_t, 5> keys{};
+  for (auto& key : keys) {
+    key = static_cast<std::int32_t>(player::Math::random() * 10);
+  }
+  Order order{0, 1, 2, 3, 4};
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+  return order;
+}
+
+TEST(LevelOrder, OtherDrawsFailTheSameTest) {
+  const WrongDraw wrong[] = {{"a uniform shuffle", uniformShuffle},
+                             {"equal keys in reverse level order", keysWithTiesReversed},
+                             {"keys from ten values", keysFromTenValues}};
+  for (const WrongDraw& w : wrong) {
+    const double statistic = chiSquare(countOrders(w.draw), kDraws);
+    EXPECT_GT(statistic, kChiSquareLimit * 4) << w.name;
+    RecordProperty(w.name, std::to_string(statistic));
+  }
 }
 
 std::vector<std::uint32_t> orderOf(MainTimeline& m) {
