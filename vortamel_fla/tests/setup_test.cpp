@@ -70,15 +70,20 @@ TEST(SetUp, GameStateAndScreenAfterJugar) {
   EXPECT_TRUE(game.host().errors.empty()) << game.host().errors.front();
 }
 
-// The order is drawn without the movie: mezclador needs only filas and the array.
-std::shared_ptr<MainTimeline> drawOrder(std::uint64_t seed) {
+// The order is drawn without the movie: mezclador needs only filas and the
+// array (and a generator in use).
+std::shared_ptr<MainTimeline> drawOrderWithGeneratorInUse() {
   auto m = std::make_shared<MainTimeline>();
   m->filas = 5;
   m->shuffleArr = player::makeRef<player::Array<LevelEntry>>();
-  player::RandomGenerator random(seed);
-  const player::RandomGenerator::Use use(random);
   m->mezclador();
   return m;
+}
+
+std::shared_ptr<MainTimeline> drawOrder(std::uint64_t seed) {
+  player::RandomGenerator random(seed);
+  const player::RandomGenerator::Use use(random);
+  return drawOrderWithGeneratorInUse();
 }
 
 TEST(LevelOrder, EveryOrderHoldsEachLevelOnceSortedByKey) {
@@ -195,10 +200,7 @@ OrderCounts countOrders(Draw draw) {
 }
 
 Order gameOrder() {
-  auto m = std::make_shared<MainTimeline>();
-  m->filas = 5;
-  m->shuffleArr = player::makeRef<player::Array<LevelEntry>>();
-  m->mezclador();
+  const auto m = drawOrderWithGeneratorInUse();
   Order order{};
   for (std::uint32_t i = 0; i < 5; ++i) {
     order[i] = (*m->shuffleArr)[i].id;
