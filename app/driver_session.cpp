@@ -5,21 +5,20 @@
 #include <stdexcept>
 
 #include "player/movie_clip.h"
-#if __has_include("render/renderer.h")
 #include "render/renderer.h"
-#define VORTAMEL_DRIVER_CAN_DRAW 1
-#endif
 
 namespace app {
 
 DriverSession::DriverSession(swf::Movie movie, std::uint32_t fileLength,
-                             const player::ClassRegistry& classes, LevelOrder levelOrder,
+                             const player::ClassRegistry& classes, GameWatch watch,
                              std::ostream& log, std::optional<std::uint64_t> randomSeed)
-    : levelOrder_(std::move(levelOrder)),
+    : watch_(std::move(watch)),
       log_(log),
-      player_(std::make_unique<player::Player>(std::move(movie), fileLength, classes, *this,
-                                               randomSeed)) {
-  player_->tick();  // the first frame is shown: tick 0
+      host_(*this, log),
+      player_(std::make_unique<player::Player>(std::move(movie), fileLength, classes, host_,
+                                               randomSeed)),
+      step_(std::make_unique<LoopStep>(static_cast<ShellOutputs&>(*this), *player_)) {
+  (*step_)({}, 1);  // the first frame is shown: tick 0
 }
 
 DriverSession::~DriverSession() = default;
@@ -50,16 +49,19 @@ int DriverSession::run(std::istream& in, std::ostream& out) {
 }
 
 bool DriverSession::execute(const Command& command, std::ostream& out) {
+  using Kind = PointerEvent::Kind;
   if (const auto* tick = std::get_if<TickCommand>(&command)) {
-    advance(tick->count);
+    (*step_)({}, tick->count);
   } else if (const auto* pointer = std::get_if<PointerCommand>(&command)) {
-    player_->pointerMove(pointer->x, pointer->y);
+    // The pointer comes to the place first, as a mouse would.
+    std::vector<PointerEvent> events{{Kind::Move, pointer->x, pointer->y}};
     if (pointer->action == PointerAction::Down || pointer->action == PointerAction::Tap) {
-      player_->pointerDown(pointer->x, pointer->y);
+      events.push_back({Kind::Down, pointer->x, pointer->y});
     }
     if (pointer->action == PointerAction::Up || pointer->action == PointerAction::Tap) {
-      player_->pointerUp(pointer->x, pointer->y);
+      events.push_back({Kind::Up, pointer->x, pointer->y});
     }
+    (*step_)(events, 0);
   } else if (std::holds_alternative<StateCommand>(command)) {
     out << state().dump() << std::endl;  // flushed: a program may be waiting on a pipe
   } else if (const auto* shotCommand = std::get_if<ShotCommand>(&command)) {
@@ -70,36 +72,28 @@ bool DriverSession::execute(const Command& command, std::ostream& out) {
   return true;
 }
 
-nlohmann::ordered_json DriverSession::state() {
-  return describeGame(player_->root(), tick_, sounds_, levelOrder_);
+std::uint64_t DriverSession::tick() const {
+  const std::uint64_t played = player_ ? player_->tickCount() : 0;
+  return played > 0 ? played - 1 : 0;
 }
 
-void DriverSession::advance(std::uint64_t ticks) {
-  for (std::uint64_t i = 0; i < ticks; ++i) {
-    ++tick_;
-    player_->tick();
-  }
+nlohmann::ordered_json DriverSession::state() {
+  return describeGame(player_->root(), tick(), sounds_, watch_);
 }
 
 void DriverSession::shot(const ShotCommand& command) {
-#ifdef VORTAMEL_DRIVER_CAN_DRAW
+  // The stage as it stands now, pointer and all, even between ticks.
   render::writePng(player_->drawList(), command.scale, command.file);
-#else
-  throw std::runtime_error("shot " + command.file + ": this build cannot draw yet");
-#endif
 }
 
-void DriverSession::soundStarted(const swf::DefineSound& sound, const std::string& name) {
-  sounds_.push_back({name.empty() ? "sound" + std::to_string(sound.id) : name, tick_});
+void DriverSession::present(const player::DrawList& /*frame*/) {}
+
+void DriverSession::openLink(const std::string& url) {
+  log_ << "LINK: " << url << " not opened when headless\n";
 }
 
-void DriverSession::openLink(const std::string& url, const std::string& target) {
-  log_ << "LINK: " << url << " (" << target << ") not opened when headless\n";
-}
-
-void DriverSession::scriptError(const std::string& message) {
-  scriptErrors_.push_back(message);
-  log_ << "SCRIPT: " << message << "\n";
+void DriverSession::play(const std::string& name, sound::StereoSamples /*samples*/) {
+  sounds_.push_back({name, tick()});
 }
 
 }  // namespace app

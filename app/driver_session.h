@@ -1,5 +1,6 @@
-// One headless run: the player, a host that records what it is told, and
-// the loop that reads commands and answers them.
+// One headless run: the player behind the same host and loop step as the
+// window, a shell whose clock and pointer come from a script of commands,
+// and the loop that reads the commands and answers them.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 
 #include "app/driver_commands.h"
 #include "app/driver_state.h"
+#include "app/loop_step.h"
+#include "app/shell_host.h"
 #include "player/player.h"
 
 namespace app {
@@ -21,12 +24,12 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;     // a command could not be carried out
 inline constexpr int kExitBadScript = 2;  // an unknown command or a bad argument
 
-class DriverSession : public player::Host {
+class DriverSession : private ShellOutputs, private AudioSink {
  public:
   // Shows the movie's first frame (tick 0). Messages of the game and of the
   // driver go to `log`. `randomSeed` seeds the game's Math.random.
   DriverSession(swf::Movie movie, std::uint32_t fileLength, const player::ClassRegistry& classes,
-                LevelOrder levelOrder, std::ostream& log,
+                GameWatch watch, std::ostream& log,
                 std::optional<std::uint64_t> randomSeed = std::nullopt);
   ~DriverSession() override;
   DriverSession(const DriverSession&) = delete;
@@ -42,27 +45,27 @@ class DriverSession : public player::Host {
 
   [[nodiscard]] nlohmann::ordered_json state();
   // Ticks since the first frame was shown.
-  [[nodiscard]] std::uint64_t tick() const { return tick_; }
+  [[nodiscard]] std::uint64_t tick() const;
   [[nodiscard]] player::Player& player() { return *player_; }
   [[nodiscard]] const std::vector<SoundStart>& sounds() const { return sounds_; }
-  // Messages of the game's scripts ended by an error, in order.
-  [[nodiscard]] const std::vector<std::string>& scriptErrors() const { return scriptErrors_; }
-
-  // player::Host
-  void soundStarted(const swf::DefineSound& sound, const std::string& name) override;
-  void openLink(const std::string& url, const std::string& target) override;
-  void scriptError(const std::string& message) override;
 
  private:
-  void advance(std::uint64_t ticks);
+  // ShellOutputs: nothing is shown, a sound is decoded and mixed into
+  // nothing, a link is not opened.
+  void present(const player::DrawList& frame) override;
+  AudioSink& audio() override { return *this; }
+  void openLink(const std::string& url) override;
+  // AudioSink
+  void play(const std::string& name, sound::StereoSamples samples) override;
+
   void shot(const ShotCommand& command);
 
-  LevelOrder levelOrder_;
+  GameWatch watch_;
   std::ostream& log_;
-  std::uint64_t tick_ = 0;
   std::vector<SoundStart> sounds_;
-  std::vector<std::string> scriptErrors_;
+  ShellHost host_;
   std::unique_ptr<player::Player> player_;
+  std::unique_ptr<LoopStep> step_;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/driver_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "player/flash.h"
@@ -61,18 +62,18 @@ Json numberJson(double value) {
 }
 
 Json describeGame(player::MovieClip& root, std::uint64_t tick,
-                  const std::vector<SoundStart>& sounds, const LevelOrder& levelOrder) {
+                  const std::vector<SoundStart>& sounds, const GameWatch& watch) {
   Json state;
   state["tick"] = tick;
   state["frame"] = root.currentFrame();
   state["playing"] = root.isPlaying();
 
   Json fields = Json::object();
-  for (const std::string& name : kReportedFields) {
+  for (const std::string& name : watch.fields) {
     fields[name] = valueJson(root.get(name));
   }
   state["fields"] = fields;
-  state["order"] = orderJson(root, levelOrder);
+  state["order"] = orderJson(root, watch.levelOrder);
 
   Json objects = Json::object();
   Json texts = Json::object();
@@ -85,7 +86,8 @@ Json describeGame(player::MovieClip& root, std::uint64_t tick,
     if (const auto* field = dynamic_cast<const player::TextField*>(child.get())) {
       texts[child->name()] = field->text();
     }
-    if (child->name() != "llave") {
+    if (std::find(watch.partsOf.begin(), watch.partsOf.end(), child->name()) ==
+        watch.partsOf.end()) {
       continue;
     }
     if (const auto* key = dynamic_cast<const player::DisplayObjectContainer*>(child.get())) {

@@ -30,7 +30,7 @@ int runHeadless(const Options& options, const Game& game) {
 
   player::ClassRegistry classes;
   game.registerClasses(classes);
-  DriverSession session(std::move(movie.movie), movie.length, classes, game.levelOrder, std::cerr,
+  DriverSession session(std::move(movie.movie), movie.length, classes, game.watch, std::cerr,
                         options.seed);
   return session.run(fromStdin ? std::cin : file, std::cout);
 }

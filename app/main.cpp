@@ -11,6 +11,7 @@
 #include "app/window_run.h"
 #include "player/class_registry.h"
 #include "vortamel_fla/register_classes.h"
+#include "vortamel_fla/watch.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -25,7 +26,9 @@ int main(int argc, char** argv) {
     std::cout << app::usage("vortamel");
     return 0;
   }
-  const app::Game game{vortamel_fla::registerClasses, vortamel_fla::levelOrder};
+  const app::Game game{
+      vortamel_fla::registerClasses,
+      {vortamel_fla::watchedFields(), vortamel_fla::watchedParts(), vortamel_fla::levelOrder}};
   try {
     if (options.headless) {
       return app::runHeadless(options, game);  // loads the movie on its own

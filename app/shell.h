@@ -1,7 +1,9 @@
 // What the outside world gives the game, behind one small interface: a
-// clock, the pointer, a surface to draw on, an audio sink and a way to open
-// links. The SDL window is one implementation; the headless driver, whose
-// clock and pointer come from its script, is the other.
+// surface to draw on, an audio sink and a way to open links, and for a shell
+// that runs in real time a clock and the pointer. The SDL window is such a
+// shell; the headless driver, whose clock and pointer come from its script,
+// is the other. Both play through one host (app/shell_host.h) and one loop
+// step (app/loop_step.h).
 #pragma once
 
 #include <string>
@@ -30,16 +32,11 @@ class AudioSink {
   virtual void play(const std::string& name, sound::StereoSamples samples) = 0;
 };
 
-class Shell {
+// What every shell gives the game: a surface to draw on, an audio sink and
+// a way to open links. The host and the loop step need no more than this.
+class ShellOutputs {
  public:
-  virtual ~Shell() = default;
-
-  // The clock the ticks are scheduled by.
-  [[nodiscard]] virtual Clock::time_point now() const = 0;
-
-  // Waits for input until `deadline` at the latest and appends the pointer
-  // events that came. Returns false once the user asked to quit.
-  virtual bool waitForInput(Clock::time_point deadline, std::vector<PointerEvent>& events) = 0;
+  virtual ~ShellOutputs() = default;
 
   // Shows one frame.
   virtual void present(const player::DrawList& frame) = 0;
@@ -48,6 +45,18 @@ class Shell {
 
   // Opens an address that refuseLink() accepted.
   virtual void openLink(const std::string& url) = 0;
+};
+
+// A shell that runs in real time, with its own clock and a user at the
+// pointer.
+class Shell : public ShellOutputs {
+ public:
+  // The clock the ticks are scheduled by.
+  [[nodiscard]] virtual Clock::time_point now() const = 0;
+
+  // Waits for input until `deadline` at the latest and appends the pointer
+  // events that came. Returns false once the user asked to quit.
+  virtual bool waitForInput(Clock::time_point deadline, std::vector<PointerEvent>& events) = 0;
 };
 
 }  // namespace app

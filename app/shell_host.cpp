@@ -22,7 +22,8 @@ std::string printable(std::string_view text) {
 
 }  // namespace
 
-ShellHost::ShellHost(Shell& shell, std::ostream& log) : shell_(shell), log_(log), sounds_(log) {}
+ShellHost::ShellHost(ShellOutputs& shell, std::ostream& log)
+    : shell_(shell), log_(log), sounds_(log) {}
 
 void ShellHost::soundStarted(const swf::DefineSound& sound, const std::string& name) {
   // A sound the movie exports no name for is called by its id.

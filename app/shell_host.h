@@ -1,4 +1,5 @@
-// The player's Host on top of a Shell: sounds are decoded once each and
+// The player's Host on top of a shell, the same for the window and the
+// headless driver: sounds are decoded once each and
 // handed to the shell's audio sink, links are checked before the shell
 // opens them, script errors are reported.
 #pragma once
@@ -14,14 +15,14 @@ namespace app {
 class ShellHost : public player::Host {
  public:
   // Messages ("AUDIO: ...", "LINK: ...", "SCRIPT: ...") go to `log`.
-  ShellHost(Shell& shell, std::ostream& log);
+  ShellHost(ShellOutputs& shell, std::ostream& log);
 
   void soundStarted(const swf::DefineSound& sound, const std::string& name) override;
   void openLink(const std::string& url, const std::string& target) override;
   void scriptError(const std::string& message) override;
 
  private:
-  Shell& shell_;
+  ShellOutputs& shell_;
   std::ostream& log_;
   sound::SoundBank sounds_;
 };

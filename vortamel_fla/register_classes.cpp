@@ -30,16 +30,4 @@ void registerClasses(player::ClassRegistry& classes) {
   classes.add<S_54>("vortamel_fla.S_54");
 }
 
-std::optional<std::vector<int>> levelOrder(const player::MovieClip& root) {
-  const auto* main = dynamic_cast<const MainTimeline*>(&root);
-  if (main == nullptr || !main->shuffleArr) {
-    return std::nullopt;
-  }
-  std::vector<int> ids;
-  for (const LevelEntry& entry : *main->shuffleArr) {
-    ids.push_back(static_cast<int>(entry.id));
-  }
-  return ids;
-}
-
 }  // namespace vortamel_fla

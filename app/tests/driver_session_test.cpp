@@ -11,8 +11,8 @@
 
 #include "app/movie_file.h"
 #include "app/options.h"
+#include "app/tests/the_game.h"
 #include "player/class_registry.h"
-#include "vortamel_fla/register_classes.h"
 
 namespace app {
 namespace {
@@ -28,7 +28,7 @@ const MovieFile& builtMovie() {
 const player::ClassRegistry& classes() {
   static const player::ClassRegistry registry = [] {
     player::ClassRegistry r;
-    vortamel_fla::registerClasses(r);
+    theGame().registerClasses(r);
     return r;
   }();
   return registry;
@@ -43,8 +43,8 @@ struct ScriptRun {
 // A fresh session with `seed`, fed `script`.
 ScriptRun runScript(const std::string& script, std::uint64_t seed = 1) {
   std::ostringstream out, log;
-  DriverSession session(builtMovie().movie, builtMovie().length, classes(),
-                        vortamel_fla::levelOrder, log, seed);
+  DriverSession session(builtMovie().movie, builtMovie().length, classes(), theGame().watch, log,
+                        seed);
   std::istringstream in(script);
   ScriptRun run;
   run.status = session.run(in, out);
@@ -138,7 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 1}),
     [](const ::testing::TestParamInfo<BadScript>& tp) { return tp.param.name; });
 
-#if __has_include("render/renderer.h")
 TEST(DriverSession, ShotWritesAPngOfTheStage) {
   const std::string file =
       (std::filesystem::temp_directory_path() / "vortamel_driver_shot.png").string();
@@ -151,7 +150,6 @@ TEST(DriverSession, ShotWritesAPngOfTheStage) {
   EXPECT_EQ(std::string(signature + 1, 3), "PNG");
   std::filesystem::remove(file);
 }
-#endif
 
 // ---- A whole game, played from the state line ---------------------------------------------
 
@@ -204,8 +202,8 @@ struct Transcript {
 
 Transcript playWholeGame(std::uint64_t seed) {
   std::ostringstream log, out;
-  DriverSession session(builtMovie().movie, builtMovie().length, classes(),
-                        vortamel_fla::levelOrder, log, seed);
+  DriverSession session(builtMovie().movie, builtMovie().length, classes(), theGame().watch, log,
+                        seed);
   Transcript t;
   auto give = [&](const std::string& line) {
     t.commands += line + "\n";
@@ -225,7 +223,7 @@ Transcript playWholeGame(std::uint64_t seed) {
     }
   }
   state();
-  EXPECT_TRUE(session.scriptErrors().empty()) << session.scriptErrors().front();
+  EXPECT_EQ(log.str().find("SCRIPT:"), std::string::npos) << log.str();
   return t;
 }
 

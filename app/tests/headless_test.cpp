@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "app/driver_session.h"
-#include "vortamel_fla/register_classes.h"
+#include "app/tests/the_game.h"
 
 namespace app {
 namespace {
@@ -37,8 +37,7 @@ TEST_P(Headless, ExitStatus) {
   options.scriptPath = c.scriptPath;
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  const int status =
-      runHeadless(options, Game{vortamel_fla::registerClasses, vortamel_fla::levelOrder});
+  const int status = runHeadless(options, theGame());
   const std::string out = testing::internal::GetCapturedStdout();
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, c.status) << err;

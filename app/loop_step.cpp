@@ -1,0 +1,38 @@
+#include "app/loop_step.h"
+
+#include "app/same_frame.h"
+
+namespace app {
+
+LoopStep::LoopStep(ShellOutputs& shell, player::Player& player) : shell_(shell), player_(player) {}
+
+void LoopStep::operator()(std::span<const PointerEvent> events, std::uint64_t ticks) {
+  for (const PointerEvent& event : events) {
+    switch (event.kind) {
+      case PointerEvent::Kind::Move:
+        player_.pointerMove(event.x, event.y);
+        break;
+      case PointerEvent::Kind::Down:
+        player_.pointerDown(event.x, event.y);
+        break;
+      case PointerEvent::Kind::Up:
+        player_.pointerUp(event.x, event.y);
+        break;
+    }
+  }
+  for (std::uint64_t i = 0; i < ticks; ++i) {
+    player_.tick();
+  }
+  if (ticks == 0) {
+    return;
+  }
+  // Late ticks are played together and drawn once; a frame that looks like
+  // the one on screen is not drawn again.
+  player::DrawList frame = player_.drawList();
+  if (!shown_ || !sameFrame(frame, *shown_)) {
+    shell_.present(frame);
+    shown_ = std::move(frame);
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+// One step of the game's main loop, the same in the window and headless:
+// the pointer events that came, then the ticks that are due, then the frame
+// they leave, shown when it does not look like the one on screen.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "app/shell.h"
+#include "player/player.h"
+
+namespace app {
+
+class LoopStep {
+ public:
+  LoopStep(ShellOutputs& shell, player::Player& player);
+
+  // Hands `events` to the player, plays `ticks` ticks (late ones together)
+  // and, when there were any, presents the frame they leave.
+  void operator()(std::span<const PointerEvent> events, std::uint64_t ticks);
+
+ private:
+  ShellOutputs& shell_;
+  player::Player& player_;
+  std::optional<player::DrawList> shown_;
+};
+
+}  // namespace app
