@@ -94,10 +94,9 @@ void MainTimeline::frame1() {
 
 // Waits on the loading frame until the whole movie is in.
 void MainTimeline::loading(player::Event& /*event*/) {
-  // 1.
   const Number bytesLoaded = stage()->loaderInfo()->bytesLoaded();
   const Number bytesTotal = stage()->loaderInfo()->bytesTotal();
-  // 2. (3. otherwise: wait for the next frame event)
+  // Each frame event looks again until the last byte is in.
   if (bytesLoaded >= bytesTotal) {
     removeEventListener(player::Event::ENTER_FRAME, this, &MainTimeline::loading);
     play();
@@ -118,55 +117,38 @@ void MainTimeline::empezadorjuego(player::MouseEvent& /*event*/) { nextFrame(); 
 // ---- The game screen's set-up ------------------------------------------------------
 
 void MainTimeline::frame301() {
-  // 1.
   stop();
-  // 2.
   moveYThenX(*llave, kKeyAtRest);
-  // 3.
   abiertos = 0;
   abiertostext = 0;
   caja_abiertos->setText(abiertostext.toString());
-  // 4.
   intentos = 0;
   intentostext = 0;
   caja_intentos->setText(intentostext.toString());
-  // 5.
   usadas = 1;
   usadastext = 1;
   caja_usadas->setText(usadastext.toString());
-  // 6.
+  // The number of levels is counted from a list of them.
   matriz = player::makeRef<player::Array<player::Value>>(5);
   for (int n = 0; n < 5; ++n) {
     (*matriz)[n] = n;
   }
-  // 7.
   filas = matriz->length();
-  // 8.
   shuffleArr = player::makeRef<player::Array<LevelEntry>>();
-  // 9.
+  // The order first: the lock is built from its first entry.
   mezclador();
-  // 10.
   crearnivel();
-  // 11.
   boton_limar->addEventListener(player::MouseEvent::CLICK, this, &MainTimeline::menulimar);
-  // 12.
   boxName = "llave";
-  // 13.
+  // The key's own listener cuts on the press; the release stops the cutter.
   boton_recortar->addEventListener(player::MouseEvent::MOUSE_UP, this,
                                    &MainTimeline::pararrecortador);
-  // 14.
   posicion = 0;
-  // 15.
   boton_der->addEventListener(player::MouseEvent::CLICK, this, &MainTimeline::moverderecha);
-  // 16.
   boton_izq->addEventListener(player::MouseEvent::CLICK, this, &MainTimeline::moverizquierda);
-  // 17.
   boton_otra->addEventListener(player::MouseEvent::CLICK, this, &MainTimeline::otrallave);
-  // 18.
   controlapertura = 0;
-  // 19.
   boton_abrir->addEventListener(player::MouseEvent::CLICK, this, &MainTimeline::abriendo);
-  // 20.
   boton_reiniciar->addEventListener(player::MouseEvent::CLICK, this, &MainTimeline::reiniciador);
 }
 
@@ -176,18 +158,16 @@ void MainTimeline::frame301() {
 // (equal keys keep their level order).
 void MainTimeline::mezclador() {
   for (std::uint32_t i = 0; i < filas; ++i) {
-    // 1.1.
     const auto key = static_cast<std::int32_t>(player::Math::random() * filas);
-    // 1.2.
     shuffleArr->set(i, LevelEntry{i, key});
   }
-  // 2.
   shuffleArr->sortOn(&LevelEntry::key, player::ArrayOptions::NUMERIC);
 }
 
 // Builds the lock of entry `abiertos` of the order and lets the lid show it.
 void MainTimeline::crearnivel() {
-  // 1.
+  // Each level is compared in turn; an id outside them would leave the code as
+  // it was.
   for (std::uint32_t level = 0; level < kLevelCount; ++level) {
     if (entryAt(*shuffleArr, abiertos).id == level) {
       const auto& code = kLevelCodes[level];
@@ -198,12 +178,10 @@ void MainTimeline::crearnivel() {
       clave5 = code[4];
     }
   }
-  // 2.
   const player::Ref<MovieClip> pins[] = {cierre1, cierre2, cierre3, cierre4, cierre5};
   for (int pin = 0; pin < 5; ++pin) {
     pins[pin]->setX(kPinX[pin]);
   }
-  // 3.
   const Number codes[] = {clave1, clave2, clave3, clave4, clave5};
   for (int pin = 0; pin < 5; ++pin) {
     for (int code = 1; code <= 5; ++code) {
@@ -212,7 +190,6 @@ void MainTimeline::crearnivel() {
       }
     }
   }
-  // 4.
   tapa->gotoAndPlay(2);
 }
 
@@ -222,23 +199,16 @@ void MainTimeline::crearnivel() {
 // opening flag is left alone, so a lock just opened still hands over to the
 // next one at the lid's last frame.
 void MainTimeline::menulimar(player::MouseEvent& /*event*/) {
-  // 1.
   moveXThenY(*boton_limar, kLimarParked);
-  // 2.
   moveYThenX(*llave, kKeyInCutter);
-  // 3.
   bowOf(*llave)->gotoAndStop(kBowBrass);
-  // 4.
   moveXThenY(*boton_recortar, kRecortarShown);
-  // 5.
   moveXThenY(*boton_der, kDerShown);
-  // 6.
   moveXThenY(*boton_izq, kIzqShown);
 }
 
 // A release on RECORTAR stops the cutter, if a segment is selected.
 void MainTimeline::pararrecortador(player::MouseEvent& /*event*/) {
-  // 1.
   if (posicion > 0) {
     cortadora->gotoAndStop(1);
   }
@@ -246,21 +216,17 @@ void MainTimeline::pararrecortador(player::MouseEvent& /*event*/) {
 
 // ">>>": the next segment toward the tip.
 void MainTimeline::moverderecha(player::MouseEvent& /*event*/) {
-  // 1.
   if (posicion < 5) {
     posicion = posicion + 1;
   }
-  // 2.
   keyToSelectedSegment(*this);
 }
 
 // "<<<": the next segment toward the bow; never back to none.
 void MainTimeline::moverizquierda(player::MouseEvent& /*event*/) {
-  // 1.
   if (posicion > 1) {
     posicion = posicion - 1;
   }
-  // 2.
   keyToSelectedSegment(*this);
 }
 
@@ -269,53 +235,33 @@ void MainTimeline::moverizquierda(player::MouseEvent& /*event*/) {
 // OTRA LLAVE: a fresh key at rest, one more key used. The opening flag is
 // left alone, so a lock just opened still hands over to the next one.
 void MainTimeline::otrallave(player::MouseEvent& /*event*/) {
-  // 1.
   bowOf(*llave)->gotoAndStop(kBowBrass);
-  // 2.
   posicion = 0;
-  // 3.
   moveXThenY(*boton_limar, kLimarInRow);
-  // 4.
   parkCuttingControls(*this);
-  // 5.
   moveYThenX(*llave, kKeyAtRest);
-  // 6.
   uncutAllSegments(*llave);
-  // 7.
   usadas = usadas + 1;
   caja_usadas->setText(player::toString(usadas));
 }
 
 // REINICIAR: a new game on the same screen, from any state.
 void MainTimeline::reiniciador(player::MouseEvent& /*event*/) {
-  // 1.
   posicion = intentos = controlapertura = 0;
-  // 2.
   letrero->setX(kSignAwayX);
-  // 3.
   caja_intentos->setText(player::toString(intentos));
-  // 4.
   usadas = 1;
   caja_usadas->setText(player::toString(usadas));
-  // 5.
   abiertos = 0;
   caja_abiertos->setText(player::toString(abiertos));
-  // 6.
   tapa->gotoAndPlay(2);
-  // 7.
   letrero->gotoAndStop(1);
-  // 8.
   moveXThenY(*boton_limar, kLimarInRow);
   parkCuttingControls(*this);
-  // 9.
   moveYThenX(*llave, kKeyAtRest);
-  // 10.
   bowOf(*llave)->gotoAndStop(kBowBrass);
-  // 11.
   uncutAllSegments(*llave);
-  // 12.
   mezclador();
-  // 13.
   crearnivel();
 }
 
@@ -324,33 +270,27 @@ void MainTimeline::reiniciador(player::MouseEvent& /*event*/) {
 // ABRIR: the key into the lock, one more attempt, and the test; a fit counts
 // the lock and either ends the game or lets the lid hand over to the next.
 void MainTimeline::abriendo(player::MouseEvent& /*event*/) {
-  // 1.
   posicion = 0;
-  // 2.
   moveXThenY(*boton_limar, kLimarInRow);
-  // 3.
   parkCuttingControls(*this);
-  // 4.
   moveYThenX(*llave, kKeyInLock);
-  // 5.
   intentos = intentos + 1;
   caja_intentos->setText(player::toString(intentos));
-  // 6. Segment N meets pin 6 - N; no try fits while an opening is under way.
+  // Segment N meets pin 6 - N; no try fits while an opening is under way.
   const bool fits = controlapertura == 0 && segmentOf(*llave, 1)->currentFrame() == clave5 &&
                     segmentOf(*llave, 2)->currentFrame() == clave4 &&
                     segmentOf(*llave, 3)->currentFrame() == clave3 &&
                     segmentOf(*llave, 4)->currentFrame() == clave2 &&
                     segmentOf(*llave, 5)->currentFrame() == clave1;
-  // 7.
+  // A wrong key turns red and stays in the lock.
   if (!fits) {
     bowOf(*llave)->gotoAndStop(kBowRed);
     return;
   }
-  // 8.
   abiertos = abiertos + 1;
   bowOf(*llave)->gotoAndStop(kBowGreen);
   caja_abiertos->setText(player::toString(abiertos));
-  // 8.1. The fifth lock ends the game: the sign with its verdict.
+  // The fifth lock ends the game: the sign with its verdict.
   if (abiertos == 5) {
     moveXThenY(*letrero, kSignShown);
     if (intentos > 5) {
@@ -363,7 +303,8 @@ void MainTimeline::abriendo(player::MouseEvent& /*event*/) {
       letrero->gotoAndStop(4);
     }
   }
-  // 8.2.
+  // The lid shows the lock just opened; the flag makes its last frame hand
+  // over to the next one.
   if (abiertos < 5) {
     tapa->gotoAndPlay(2);
     controlapertura = 1;

@@ -16,15 +16,13 @@ S_42::S_42() {
 // level deeper. The main timeline's members are looked up by name each time.
 void S_42::recortador(player::MouseEvent& /*event*/) {
   const player::Ref<player::DisplayObject> main = root();
-  // 1.
   if (!(0 < main->get("posicion").toNumber())) {
     return;
   }
-  // 2.
   main->get("cortadora").as<player::MovieClip>()->gotoAndPlay(2);
-  // 3.
+  // The segment's instance name is joined at run time: "llave" and 3 give
+  // "llave3".
   const player::Value name = main->get("boxName") + main->get("posicion");
-  // 4.
   get(name.toString()).as<player::MovieClip>()->nextFrame();
 }
 

@@ -11,15 +11,11 @@ namespace vortamel_fla {
 void S_52::frame70() {
   const player::Ref<player::DisplayObject> main = root();
   if (main->get("controlapertura").toNumber() == 1) {
-    // 1.
     main->set("controlapertura", 0);
-    // 2.
     main->call("crearnivel");
-    // 3.
     const auto key = main->get("llave").as<player::MovieClip>();
     if (key->x() == kKeyInLock.x && key->y() == kKeyInLock.y) {
       moveYThenX(*key, kKeyAtRest);
-      // 4.
       bowOf(*key)->gotoAndStop(kBowBrass);
     }
   }
