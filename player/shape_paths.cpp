@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace player {
@@ -14,7 +14,6 @@ namespace {
 struct TwipPoint {
   std::int64_t x = 0, y = 0;
   bool operator==(const TwipPoint&) const = default;
-  bool operator<(const TwipPoint& o) const { return std::tie(x, y) < std::tie(o.x, o.y); }
 };
 
 struct Edge {
@@ -38,33 +37,48 @@ Contour toContour(const std::vector<Edge>& edges) {
   return c;
 }
 
+struct TwipPointHash {
+  std::size_t operator()(const TwipPoint& p) const {
+    auto h = static_cast<std::uint64_t>(p.x) * 0x9E3779B97F4A7C15ULL;
+    h ^= static_cast<std::uint64_t>(p.y) + 0x7F4A7C159E3779B9ULL + (h << 6) + (h >> 2);
+    return static_cast<std::size_t>(h);
+  }
+};
+
+// Indices leaving one point, in record order, and the first of them not
+// taken yet: taken ones are never untaken, so each is stepped over once.
+struct Leaving {
+  std::vector<std::size_t> indices;
+  std::size_t firstFree = 0;
+};
+
 // Chains edges end to start. Where several edges leave one point, the one
-// that follows in record order is taken first, so contours come out as drawn.
+// that follows in record order is taken first, so contours come out as drawn;
+// else the first in record order not taken yet.
 std::vector<std::vector<Edge>> chainEdges(const std::vector<Edge>& edges) {
-  std::map<TwipPoint, std::vector<std::size_t>> leaving;
+  std::unordered_map<TwipPoint, Leaving, TwipPointHash> leaving;
+  leaving.reserve(edges.size());
   for (std::size_t i = 0; i < edges.size(); ++i) {
-    leaving[edges[i].from].push_back(i);
+    leaving[edges[i].from].indices.push_back(i);
   }
 
   std::vector<bool> used(edges.size(), false);
   auto takeFrom = [&](TwipPoint p, std::size_t preferred) -> std::optional<std::size_t> {
+    if (preferred < edges.size() && !used[preferred] && edges[preferred].from == p) {
+      return preferred;
+    }
     auto it = leaving.find(p);
     if (it == leaving.end()) {
       return std::nullopt;
     }
-    std::optional<std::size_t> pick;
-    for (std::size_t i : it->second) {
-      if (used[i]) {
-        continue;
-      }
-      if (i == preferred) {
-        return i;
-      }
-      if (!pick) {
-        pick = i;
-      }
+    Leaving& from = it->second;
+    while (from.firstFree < from.indices.size() && used[from.indices[from.firstFree]]) {
+      ++from.firstFree;
     }
-    return pick;
+    if (from.firstFree == from.indices.size()) {
+      return std::nullopt;
+    }
+    return from.indices[from.firstFree];
   };
 
   std::vector<std::vector<Edge>> chains;
@@ -90,36 +104,64 @@ std::vector<std::vector<Edge>> chainEdges(const std::vector<Edge>& edges) {
 }
 
 // Strokes: after chaining, open chains that continue one another are joined
-// so that the stroke gets a join there rather than two caps.
+// so that the stroke gets a join there rather than two caps. Chains are
+// linked first and copied once at the end, so that a long run of joins
+// costs no more than its edges.
 void joinOpenChains(std::vector<std::vector<Edge>>& chains) {
-  auto isOpen = [](const std::vector<Edge>& c) {
-    return !c.empty() && c.front().from != c.back().to;
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  const std::size_t count = chains.size();
+  std::vector<std::size_t> next(count, kNone);  // the chain joined after this one
+  std::vector<std::size_t> last(count);         // the last chain of a run
+  std::vector<bool> taken(count, false);        // joined onto another run
+  for (std::size_t i = 0; i < count; ++i) {
+    last[i] = i;
+  }
+  auto isOpen = [&](std::size_t run) {
+    return !taken[run] && !chains[run].empty() &&
+           chains[run].front().from != chains[last[run]].back().to;
   };
-  std::map<TwipPoint, std::vector<std::size_t>> openStarts;
-  for (std::size_t i = 0; i < chains.size(); ++i) {
-    if (isOpen(chains[i])) {
-      openStarts[chains[i].front().from].push_back(i);
+  std::unordered_map<TwipPoint, Leaving, TwipPointHash> openStarts;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (isOpen(i)) {
+      openStarts[chains[i].front().from].indices.push_back(i);
     }
   }
-  for (std::size_t a = 0; a < chains.size(); ++a) {
-    while (isOpen(chains[a])) {
-      auto it = openStarts.find(chains[a].back().to);
+  for (std::size_t a = 0; a < count; ++a) {
+    while (isOpen(a)) {
+      auto it = openStarts.find(chains[last[a]].back().to);
       if (it == openStarts.end()) {
         break;
       }
-      auto& candidates = it->second;
-      auto b = std::find_if(candidates.begin(), candidates.end(),
-                            [&](std::size_t i) { return i != a && !chains[i].empty(); });
-      if (b == candidates.end()) {
+      Leaving& starts = it->second;
+      while (starts.firstFree < starts.indices.size() && taken[starts.indices[starts.firstFree]]) {
+        ++starts.firstFree;
+      }
+      std::size_t pick = starts.firstFree;
+      while (pick < starts.indices.size() &&
+             (starts.indices[pick] == a || taken[starts.indices[pick]])) {
+        ++pick;
+      }
+      if (pick == starts.indices.size()) {
         break;
       }
-      std::size_t taken = *b;
-      candidates.erase(b);
-      chains[a].insert(chains[a].end(), chains[taken].begin(), chains[taken].end());
-      chains[taken].clear();
+      const std::size_t b = starts.indices[pick];
+      taken[b] = true;
+      next[last[a]] = b;
+      last[a] = last[b];
     }
   }
-  std::erase_if(chains, [](const auto& c) { return c.empty(); });
+  std::vector<std::vector<Edge>> joined;
+  for (std::size_t a = 0; a < count; ++a) {
+    if (taken[a]) {
+      continue;
+    }
+    std::vector<Edge> run;
+    for (std::size_t c = a; c != kNone; c = next[c]) {
+      run.insert(run.end(), chains[c].begin(), chains[c].end());
+    }
+    joined.push_back(std::move(run));
+  }
+  chains = std::move(joined);
 }
 
 template <typename Style>
