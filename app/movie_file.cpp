@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "player/movie_structure.h"
 #include "swf/reader.h"
 
 namespace app {
@@ -38,9 +39,13 @@ MovieFile loadMovieFile(const std::string& path) {
     throw MovieFileError("cannot read the movie " + path + ": read error");
   }
   try {
-    return {swf::readMovie(bytes), static_cast<std::uint32_t>(bytes.size())};
+    MovieFile file{swf::readMovie(bytes), static_cast<std::uint32_t>(bytes.size())};
+    player::checkMovieStructure(file.movie);
+    return file;
   } catch (const swf::ParseError& parseError) {
     throw MovieFileError(path + " is not a movie this player can play: " + parseError.what());
+  } catch (const player::MovieRefused& refused) {
+    throw MovieFileError(path + " is not a movie this player can play: " + refused.what());
   }
 }
 

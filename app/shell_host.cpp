@@ -42,4 +42,6 @@ void ShellHost::openLink(const std::string& url, const std::string& /*target*/) 
 
 void ShellHost::scriptError(const std::string& message) { log_ << "SCRIPT: " << message << '\n'; }
 
+void ShellHost::movieWarning(const std::string& message) { log_ << "MOVIE: " << message << '\n'; }
+
 }  // namespace app

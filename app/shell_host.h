@@ -14,12 +14,14 @@ namespace app {
 
 class ShellHost : public player::Host {
  public:
-  // Messages ("AUDIO: ...", "LINK: ...", "SCRIPT: ...") go to `log`.
+  // Messages ("AUDIO: ...", "LINK: ...", "SCRIPT: ...", "MOVIE: ...") go to
+  // `log`.
   ShellHost(ShellOutputs& shell, std::ostream& log);
 
   void soundStarted(const swf::DefineSound& sound, const std::string& name) override;
   void openLink(const std::string& url, const std::string& target) override;
   void scriptError(const std::string& message) override;
+  void movieWarning(const std::string& message) override;
 
  private:
   ShellOutputs& shell_;

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "player/geometry.h"
+#include "player/limits.h"
 #include "player/shape.h"
 #include "player/simple_button.h"
 #include "player/text_field.h"
@@ -92,11 +93,18 @@ std::shared_ptr<DisplayObject> instantiate(PlayerContext& ctx, std::uint16_t id)
                     " holds itself; the inner one is left out.");
     return nullptr;
   }
-  const PlayerContext::Building building(ctx, id);
   const swf::TagBody* body = ctx.library().character(id);
   if (body == nullptr) {
     return nullptr;
   }
+  if (ctx.objectsAlive() >= limits::kDisplayObjects) {
+    ctx.reportOnce("display objects", "the movie keeps " + std::to_string(ctx.objectsAlive()) +
+                                          " display objects alive, the most it may: character " +
+                                          std::to_string(id) +
+                                          " is left out, and so is every one past the limit.");
+    return nullptr;
+  }
+  const PlayerContext::Building building(ctx, id);
   std::shared_ptr<DisplayObject> object;
   if (const auto* shape = std::get_if<swf::DefineShape>(body)) {
     object = std::make_shared<Shape>(shape);
@@ -115,6 +123,7 @@ std::shared_ptr<DisplayObject> instantiate(PlayerContext& ctx, std::uint16_t id)
   }
   object->node().context = &ctx;
   object->node().characterId = id;
+  object->node().aliveTicket = ctx.aliveTicket();
   return object;
 }
 

@@ -18,6 +18,18 @@ PlayerContext::PlayerContext(const swf::Movie& movie, std::uint32_t fileLength,
   stage_->setName("stage");
 }
 
+void PlayerContext::reportOnce(const std::string& key, const std::string& message) {
+  if (reported_.insert(key).second) {
+    host_.movieWarning(message);
+  }
+}
+
+std::shared_ptr<void> PlayerContext::aliveTicket() {
+  ++*alive_;
+  // No object to own: the deleter alone runs when the last holder goes.
+  return {nullptr, [alive = alive_](void*) { --*alive; }};
+}
+
 void PlayerContext::addEnterFrameListener(EventDispatcher& d) {
   const auto known = std::any_of(enterFrame_.begin(), enterFrame_.end(),
                                  [&](const auto& w) { return w.lock().get() == &d; });

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ class PlayerContext {
   void setTick(std::uint64_t tick) { tick_ = tick; }
 
   void reportError(const std::string& message) const { host_.scriptError(message); }
+  // A limit met or a fault of the movie, told to the host the first time
+  // `key` comes up only: the movie goes on, and a frame loop would otherwise
+  // repeat it every frame.
+  void reportOnce(const std::string& key, const std::string& message);
   std::string nextInstanceName() { return "instance" + std::to_string(++instances_); }
 
   // Marks a character as being built (its object made, its first frame
@@ -49,6 +54,13 @@ class PlayerContext {
   [[nodiscard]] bool isBuilding(std::uint16_t id) const {
     return std::find(building_.begin(), building_.end(), id) != building_.end();
   }
+  // Characters being built inside one another right now.
+  [[nodiscard]] std::size_t buildingDepth() const { return building_.size(); }
+
+  // Display objects made from the library and still alive. An object holds
+  // its ticket while it lives; the count may outlive the context.
+  [[nodiscard]] std::size_t objectsAlive() const { return *alive_; }
+  [[nodiscard]] std::shared_ptr<void> aliveTicket();
 
   // Objects with a frame-event listener, in the order they got their first.
   void addEnterFrameListener(EventDispatcher& d);
@@ -64,6 +76,8 @@ class PlayerContext {
   std::uint64_t instances_ = 0;
   std::vector<std::uint16_t> building_;
   std::vector<std::weak_ptr<EventDispatcher>> enterFrame_;
+  std::shared_ptr<std::size_t> alive_ = std::make_shared<std::size_t>(0);
+  std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace player

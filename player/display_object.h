@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct DisplayNode {
   bool placedByTimeline = false;
   bool transformedByScript = false;  // the timeline no longer moves it
   std::string name;
+  // Held while alive by objects made from the library, for their count.
+  std::shared_ptr<void> aliveTicket;
 
   // Who holds it: the parent, or for a button's picture the button.
   [[nodiscard]] DisplayObject* holder() const;

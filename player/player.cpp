@@ -2,7 +2,9 @@
 
 #include "player/context.h"
 #include "player/draw_list_builder.h"
+#include "player/limits.h"
 #include "player/math_random.h"
+#include "player/movie_structure.h"
 #include "player/pointer_input.h"
 #include "player/tick_phases.h"
 #include "player/timeline_engine.h"
@@ -16,7 +18,9 @@ struct Player::Impl {
         movie(std::move(m)),
         ctx(movie, fileLength, classes, host),
         texts(ctx.library()),
-        pointer(ctx, texts) {}
+        pointer(ctx, texts) {
+    checkMovieStructure(movie);
+  }
 
   void runPhase(TickPhase phase);
 
@@ -63,6 +67,14 @@ Player::Player(swf::Movie movie, std::uint32_t fileLength, const ClassRegistry& 
   impl_->root = timeline::instantiateMain(impl_->ctx);
   impl_->root->setName("root1");
   impl_->ctx.stage()->placeChild(impl_->root, 0);
+  const int version = impl_->movie.header.version;
+  if (version < limits::kFirstVersion || version > limits::kLastVersion) {
+    impl_->ctx.reportOnce(
+        "version",
+        "the movie says it is of SWF version " + std::to_string(version) +
+            ", which this player does not know (" + std::to_string(limits::kFirstVersion) + " to " +
+            std::to_string(limits::kLastVersion) + "); it is played as the versions it knows.");
+  }
 }
 
 Player::~Player() = default;

@@ -28,6 +28,10 @@ class Host {
   // The player itself prints nothing: the host writes it where it should go
   // (the shell and the headless driver: stderr).
   virtual void scriptError(const std::string& message) = 0;
+  // Something the movie asks that the player does not do (a limit met, a
+  // font missing, an unknown version), told once; the movie plays on.
+  // Hosts that keep no separate log take it as an error.
+  virtual void movieWarning(const std::string& message) { scriptError(message); }
 };
 
 class Player {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "player/flash.h"
+#include "player/movie_structure.h"
 #include "test_movie.h"
 
 namespace player {
@@ -187,17 +188,19 @@ TEST(ClassBinding, LoaderInfoGivesTheFileLength) {
 namespace player {
 namespace {
 
-TEST(MalformedMovies, ACharacterThatHoldsItselfIsReportedNotFollowedForever) {
+TEST(MalformedMovies, ACharacterThatHoldsItselfIsRefusedBeforeItPlays) {
   std::vector<swf::TagBody> defs = {
       testing::sprite(10, {Frame{testing::place(1, 10)}}),
       testing::button(20, 20, 20, 20, 20),
   };
-  TestPlayer t(testing::movie(
-      defs, {Frame{testing::place(1, 10), testing::place(2, 20), testing::place(3, 99)}}));
-  t.ticks(3);
-  ASSERT_FALSE(t.host.errors.empty());
-  EXPECT_NE(t.host.errors.front().find("holds itself"), std::string::npos) << t.host.errors.front();
-  EXPECT_EQ(t.player->root().numChildren(), 2) << "the unknown character 99 is left out";
+  try {
+    TestPlayer t(testing::movie(
+        defs, {Frame{testing::place(1, 10), testing::place(2, 20), testing::place(3, 99)}}));
+    FAIL() << "the movie played";
+  } catch (const MovieRefused& refused) {
+    EXPECT_NE(std::string(refused.what()).find("character 10 holds itself"), std::string::npos)
+        << refused.what();
+  }
 }
 
 }  // namespace

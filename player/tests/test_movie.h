@@ -22,10 +22,12 @@ struct RecordingHost : Host {
     links.emplace_back(url, target);
   }
   void scriptError(const std::string& message) override { errors.push_back(message); }
+  void movieWarning(const std::string& message) override { warnings.push_back(message); }
 
   std::vector<std::pair<std::uint16_t, std::string>> sounds;
   std::vector<std::pair<std::string, std::string>> links;
   std::vector<std::string> errors;
+  std::vector<std::string> warnings;
 };
 
 using Frame = std::vector<swf::TagBody>;

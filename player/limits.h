@@ -1,0 +1,39 @@
+// How much one movie may ask of the player, in one place. Each limit is far
+// beyond what real movies need (our own movie uses a small fraction of every
+// one) and keeps a crafted movie within seconds and a few hundred megabytes.
+//
+// A movie that breaks a limit in its structure (a sprite that holds itself
+// through others, a shape of too many records, sprites nested too deep) is
+// refused when it is loaded; a limit met while playing is reported once, the
+// part past it is left out and the movie goes on.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace player::limits {
+
+// Display objects the timelines keep alive at once (instances of sprites,
+// shapes, texts and buttons, with their state pictures).
+inline constexpr std::size_t kDisplayObjects = 100'000;
+
+// Sprites and buttons held inside one another, the main timeline being 1.
+inline constexpr std::size_t kNestingDepth = 100;
+
+// Records of one shape or glyph (edges and style changes alike).
+inline constexpr std::size_t kShapeRecords = 1'000'000;
+
+// One decoded picture: pixels in all and on its longer side.
+inline constexpr std::uint64_t kPicturePixels = std::uint64_t{1} << 24;  // 4096 x 4096
+inline constexpr std::uint64_t kPictureSide = 8192;
+
+// Decoded pictures held at once, in bytes (4 a pixel).
+inline constexpr std::size_t kDecodedBytes = std::size_t{256} << 20;
+
+// SWF versions the reader knows. Every version is stored the same way, so a
+// movie outside this range is read and played; it is reported, since such a
+// movie was not made for a player like this one.
+inline constexpr int kFirstVersion = 1;
+inline constexpr int kLastVersion = 50;
+
+}  // namespace player::limits
