@@ -10,7 +10,11 @@ case "$mode" in
 esac
 
 scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Tests build with warnings as errors; playing never asks for them, so a
+# newer compiler's new warning cannot stop the game's build.
+werror=()
+[ "$mode" = test ] && werror=(-DVORTAMEL_WERROR=ON)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${werror[@]}"
 cmake --build build
 
 if [ "$mode" = play ]; then

@@ -1,8 +1,15 @@
-# Warnings on, and treated as errors in our own targets.
+# Warnings on in our own targets. They become errors only on request
+# (CI and developers turn VORTAMEL_WERROR on): a newer compiler's new warning
+# must not stop someone who only builds the game.
+option(VORTAMEL_WERROR "Treat compiler warnings as errors" OFF)
+
 function(vortamel_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
-    -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+    -Wnon-virtual-dtor -Woverloaded-virtual)
+  if(VORTAMEL_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 if(VORTAMEL_SANITIZE)

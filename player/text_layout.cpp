@@ -640,33 +640,34 @@ TextLayout layoutEditText(const swf::DefineEditText& def, const swf::DefineFont3
         x = lineLeft + (right - lineLeft - used) / 2;
       }
 
-      std::optional<size_t> runStyle, linkStyle;
+      // The style of the run being filled and of the link being spanned.
+      const Style* runStyle = nullptr;
+      const Style* linkStyle = nullptr;
       double linkX = 0;
       const auto endLink = [&](double atX) {
-        const Style& s = text.styles[*linkStyle];
-        out.links.push_back(TextLink{s.href, s.target, linkX, top, atX, top + ascent + descent});
-        linkStyle.reset();
+        out.links.push_back(
+            TextLink{linkStyle->href, linkStyle->target, linkX, top, atX, top + ascent + descent});
+        linkStyle = nullptr;
       };
       for (size_t i = line.begin; i < line.end; ++i) {
         const Placed& c = placed[i];
         const Style& style = text.styles[c.style];
-        if (!runStyle || text.styles[*runStyle].size != style.size ||
-            text.styles[*runStyle].color != style.color) {
+        if (runStyle == nullptr || runStyle->size != style.size || runStyle->color != style.color) {
           out.runs.push_back(makeRun(&font, style));
-          runStyle = c.style;
+          runStyle = &style;
         }
-        if (linkStyle && (text.styles[*linkStyle].href != style.href ||
-                          text.styles[*linkStyle].target != style.target)) {
+        if (linkStyle != nullptr &&
+            (linkStyle->href != style.href || linkStyle->target != style.target)) {
           endLink(x);
         }
-        if (!linkStyle && !style.href.empty()) {
-          linkStyle = c.style;
+        if (linkStyle == nullptr && !style.href.empty()) {
+          linkStyle = &style;
           linkX = x;
         }
         out.runs.back().glyphs.push_back(PlacedGlyph{c.glyph, x, baseline});
         x += c.advance;
       }
-      if (linkStyle) {
+      if (linkStyle != nullptr) {
         endLink(x);
       }
       top += ascent + descent + leading;

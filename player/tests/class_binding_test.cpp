@@ -148,7 +148,7 @@ TEST(ClassBinding, MembersByNameThroughRoot) {
   EXPECT_EQ(main.posicion, 0);
   EXPECT_TRUE(root.get("nothing").isUndefined());
   EXPECT_THROW(root.call("nothing"), ScriptError);
-  EXPECT_THROW(root.get("nothing").get("x"), NullReferenceError);
+  EXPECT_THROW(static_cast<void>(root.get("nothing").get("x")), NullReferenceError);
 }
 
 TEST(ClassBinding, UnknownClassIsReportedAndThePlainClipPlays) {

@@ -44,7 +44,7 @@ TEST(Values, UntypedConversions) {
   EXPECT_EQ(Value(String()).toString(), "null");
   EXPECT_EQ(Value(7), Value(7.0));
   EXPECT_FALSE(Value(7) == Value("7"));
-  EXPECT_THROW(Value(1).get("x"), ScriptError);
+  EXPECT_THROW(static_cast<void>(Value(1).get("x")), ScriptError);
   EXPECT_THROW(Value().call("x"), NullReferenceError);
 }
 
