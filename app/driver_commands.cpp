@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "app/printable.h"
+
 namespace app {
 namespace {
 
@@ -27,7 +29,7 @@ std::vector<std::string_view> splitWords(std::string_view line) {
   return words;
 }
 
-std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+std::string quoted(std::string_view word) { return "'" + printable(word) + "'"; }
 
 // A finite decimal number, the whole word and nothing else.
 double parseNumber(std::string_view word, std::string_view what) {

@@ -1,10 +1,15 @@
 #include "app/driver_session.h"
 
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
+#include "app/printable.h"
 #include "player/movie_clip.h"
+#include "player/stage.h"
 #include "render/renderer.h"
 
 namespace app {
@@ -25,10 +30,14 @@ DriverSession::~DriverSession() = default;
 
 int DriverSession::run(std::istream& in, std::ostream& out) {
   std::string line;
-  for (std::uint64_t number = 1; std::getline(in, line); ++number) {
+  std::uint64_t number = 1;
+  for (; std::getline(in, line); ++number) {
     std::optional<Command> command;
     try {
       command = parseCommand(line);
+      if (command) {
+        checkArguments(*command);
+      }
     } catch (const CommandError& error) {
       log_ << "line " << number << ": " << error.what() << "\n";
       return kExitBadScript;
@@ -45,7 +54,29 @@ int DriverSession::run(std::istream& in, std::ostream& out) {
       return kExitFailed;
     }
   }
+  if (in.bad()) {
+    // A folder, or a file the system fails to read: not a script to run.
+    const int reason = errno;
+    log_ << "line " << number << ": cannot read the script"
+         << (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()) << "\n";
+    return kExitBadScript;
+  }
   return kExitOk;
+}
+
+void DriverSession::checkArguments(const Command& command) const {
+  if (const auto* shotCommand = std::get_if<ShotCommand>(&command)) {
+    const player::Stage& stage = *player_->root().stage();
+    const render::ShotSize size =
+        render::shotSize(stage.stageWidth(), stage.stageHeight(), shotCommand->scale);
+    if (!size.drawable()) {
+      std::ostringstream message;
+      message << "SCALE " << shotCommand->scale << " makes an image of " << size.width << " x "
+              << size.height << " pixels of the " << stage.stageWidth() << " x "
+              << stage.stageHeight() << " stage; it must be 1 to 32767 each way";
+      throw CommandError(message.str());
+    }
+  }
 }
 
 bool DriverSession::execute(const Command& command, std::ostream& out) {
@@ -63,7 +94,14 @@ bool DriverSession::execute(const Command& command, std::ostream& out) {
     }
     (*step_)(events, 0);
   } else if (std::holds_alternative<StateCommand>(command)) {
+    errno = 0;
     out << state().dump() << std::endl;  // flushed: a program may be waiting on a pipe
+    if (!out) {
+      const int reason = errno;
+      throw std::runtime_error(
+          "cannot write the state" +
+          (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()));
+    }
   } else if (const auto* shotCommand = std::get_if<ShotCommand>(&command)) {
     shot(*shotCommand);
   } else {
@@ -89,7 +127,7 @@ void DriverSession::shot(const ShotCommand& command) {
 void DriverSession::present(const player::DrawList& /*frame*/) {}
 
 void DriverSession::openLink(const std::string& url) {
-  log_ << "LINK: " << url << " not opened when headless\n";
+  log_ << "LINK: " << printable(url) << " not opened when headless\n";
 }
 
 void DriverSession::play(const std::string& name, sound::StereoSamples /*samples*/) {

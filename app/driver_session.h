@@ -36,11 +36,18 @@ class DriverSession : private ShellOutputs, private AudioSink {
   DriverSession& operator=(const DriverSession&) = delete;
 
   // Reads commands until `quit` or the end of `in`; `state` lines go to
-  // `out`. Returns an exit status; errors name the line on the log.
+  // `out`. Returns an exit status: kExitBadScript for a bad line or a
+  // script that cannot be read, kExitFailed for a command that cannot be
+  // carried out (a shot or a state line that cannot be written). Each error
+  // is one line on the log, naming the script's line.
   int run(std::istream& in, std::ostream& out);
 
+  // Refuses, with a CommandError, a command whose arguments do not suit
+  // this movie: a shot scale that makes no image of its stage.
+  void checkArguments(const Command& command) const;
+
   // Carries out one command. Returns false for `quit`. Throws
-  // std::runtime_error when a shot cannot be made.
+  // std::runtime_error when a shot or a state line cannot be written.
   bool execute(const Command& command, std::ostream& out);
 
   [[nodiscard]] nlohmann::ordered_json state();

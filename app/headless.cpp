@@ -1,10 +1,14 @@
 #include "app/headless.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
 #include "app/driver_session.h"
 #include "app/movie_file.h"
+#include "app/printable.h"
 #include "player/class_registry.h"
 
 namespace app {
@@ -21,12 +25,19 @@ int runHeadless(const Options& options, const Game& game) {
   std::ifstream file;
   const bool fromStdin = options.scriptPath.empty() || options.scriptPath == "-";
   if (!fromStdin) {
+    errno = 0;
     file.open(options.scriptPath);
     if (!file) {
-      std::cerr << "vortamel: cannot read the script " << options.scriptPath << "\n";
-      return kExitFailed;
+      const int reason = errno;
+      std::cerr << "vortamel: cannot read the script " << printable(options.scriptPath)
+                << (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string())
+                << "\n";
+      return kExitBadScript;
     }
   }
+  // A reader that goes away leaves the state lines unwritten, which the run
+  // reports, rather than ending the process without a word.
+  std::signal(SIGPIPE, SIG_IGN);
 
   player::ClassRegistry classes;
   game.registerClasses(classes);

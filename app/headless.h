@@ -8,8 +8,9 @@
 namespace app {
 
 // Loads the movie, seeds Math.random when asked, and runs the script (or
-// standard input). Returns the process's exit status: 0, 1 when the movie,
-// the script or a shot cannot be read or written, 2 for a bad script line.
+// standard input). Returns the process's exit status: 0; 1 when the movie
+// cannot be read, or a shot or a state line cannot be written; 2 for a
+// script that cannot be read or a bad line in it.
 int runHeadless(const Options& options, const Game& game);
 
 }  // namespace app

@@ -3,32 +3,16 @@
 #include <ostream>
 
 #include "app/link_filter.h"
+#include "app/printable.h"
 
 namespace app {
-namespace {
-
-// A refused address may hold anything; it is logged without its control
-// characters.
-std::string printable(std::string_view text) {
-  std::string out(text.substr(0, 200));
-  for (char& c : out) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) {
-      c = '?';
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 ShellHost::ShellHost(ShellOutputs& shell, std::ostream& log)
     : shell_(shell), log_(log), sounds_(log) {}
 
 void ShellHost::soundStarted(const swf::DefineSound& sound, const std::string& name) {
   // A sound the movie exports no name for is called by its id.
   const std::string shown = name.empty() ? "sound" + std::to_string(sound.id) : name;
-  shell_.audio().play(shown, sounds_.samples(sound, shown));
+  shell_.audio().play(shown, sounds_.samples(sound, printable(shown)));
 }
 
 void ShellHost::openLink(const std::string& url, const std::string& /*target*/) {
@@ -40,7 +24,10 @@ void ShellHost::openLink(const std::string& url, const std::string& /*target*/) 
   shell_.openLink(url);
 }
 
-void ShellHost::scriptError(const std::string& message) { log_ << "SCRIPT: " << message << '\n'; }
+void ShellHost::scriptError(const std::string& message) {
+  // The message may quote the movie's own names.
+  log_ << "SCRIPT: " << printable(message, message.size()) << '\n';
+}
 
 void ShellHost::movieWarning(const std::string& message) { log_ << "MOVIE: " << message << '\n'; }
 

@@ -159,14 +159,17 @@ void draw(const player::DrawList& list, cairo_t* cr, double scale) {
   cairo_restore(cr);
 }
 
+ShotSize shotSize(double stageWidth, double stageHeight, double scale) {
+  return {std::round(stageWidth * scale), std::round(stageHeight * scale)};
+}
+
 void writePng(const player::DrawList& list, double scale, const std::string& path) {
-  double w = std::round(list.stageWidth * scale);
-  double h = std::round(list.stageHeight * scale);
-  if (!(w >= 1 && h >= 1 && w <= 32767 && h <= 32767)) {
+  const ShotSize size = shotSize(list.stageWidth, list.stageHeight, scale);
+  if (!size.drawable()) {
     throw std::runtime_error("cannot draw the stage at scale " + std::to_string(scale));
   }
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+  cairo_surface_t* surface = cairo_image_surface_create(
+      CAIRO_FORMAT_ARGB32, static_cast<int>(size.width), static_cast<int>(size.height));
   cairo_t* cr = cairo_create(surface);
   draw(list, cr, scale);
   cairo_status_t status = cairo_status(cr);

@@ -15,9 +15,18 @@ namespace render {
 // current user space. The context's state is left as it was found.
 void draw(const player::DrawList& list, cairo_t* cr, double scale);
 
-// Writes the stage as a PNG of round(stageWidth * scale) by
-// round(stageHeight * scale) pixels. Throws std::runtime_error when the
-// image cannot be made or written.
+// The pixels of a shot of a stage at a scale: round(stage size * scale).
+// Cairo makes images of 1 to 32767 pixels each way.
+struct ShotSize {
+  double width = 0, height = 0;
+  [[nodiscard]] bool drawable() const {
+    return width >= 1 && height >= 1 && width <= 32767 && height <= 32767;
+  }
+};
+ShotSize shotSize(double stageWidth, double stageHeight, double scale);
+
+// Writes the stage as a PNG of shotSize() pixels. Throws std::runtime_error
+// when the image cannot be made or written.
 void writePng(const player::DrawList& list, double scale, const std::string& path);
 
 }  // namespace render

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@ namespace app {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using namespace std::string_literals;
 
 // The movie next to the test program, as build/vortamel finds it.
 const MovieFile& builtMovie() {
@@ -110,33 +112,136 @@ TEST(DriverSession, StateFromTheFirstFrameToTheGameScreen) {
 
 struct BadScript {
   const char* name;
-  const char* script;
+  std::string script;
   int status;
-  const char* logPart;
+  std::string logPart;
   std::size_t statesBefore;  // states written before the bad line
 };
 
 class DriverErrors : public ::testing::TestWithParam<BadScript> {};
 
+// A bad line ends the run with one line on the log that names it, and no
+// control character of the script reaches the log unescaped.
 TEST_P(DriverErrors, BadLineStopsTheRunAndIsNamed) {
   const BadScript& c = GetParam();
   const ScriptRun run = runScript(c.script);
   EXPECT_EQ(run.status, c.status) << run.log;
   EXPECT_NE(run.log.find(c.logPart), std::string::npos) << run.log;
   EXPECT_EQ(run.states.size(), c.statesBefore) << run.out;
+  if (c.status != kExitOk) {
+    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), '\n'), 1) << run.log;
+  }
+  EXPECT_TRUE(std::none_of(run.log.begin(), run.log.end(), [](char ch) {
+    return ch != '\n' && (ch & 0xe0) == 0 && ch >= 0;
+  })) << run.log;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DriverSession, DriverErrors,
-    ::testing::Values(BadScript{"UnknownCommand", "state\n\n# fine\njump 3\nstate\n",
-                                kExitBadScript, "line 4: unknown command 'jump'", 1},
-                      BadScript{"BadNumber", "tick\ntap 10 ten\nstate\n", kExitBadScript,
-                                "line 2: Y must be a number", 0},
-                      BadScript{"ShotNowhere", "state\nshot /nonexistent-folder/a.png\nstate\n",
-                                kExitFailed, "line 2: ", 1},
-                      BadScript{"QuitEndsTheScript", "state\nquit\nstate\nnonsense\n", kExitOk, "",
-                                1}),
+    ::testing::Values(
+        BadScript{"UnknownCommand", "state\n\n# fine\njump 3\nstate\n", kExitBadScript,
+                  "line 4: unknown command 'jump'", 1},
+        BadScript{"BadNumber", "tick\ntap 10 ten\nstate\n", kExitBadScript,
+                  "line 2: Y must be a number", 0},
+        BadScript{"ShotNowhere", "state\nshot /nonexistent-folder/a.png\nstate\n", kExitFailed,
+                  "line 2: ", 1},
+        BadScript{"QuitEndsTheScript", "state\nquit\nstate\nnonsense\n", kExitOk, "", 1},
+        BadScript{"EscapeSequenceShownEscaped", "tick\n\x1b[2J\x1b]0;owned\x07\n", kExitBadScript,
+                  "line 2: unknown command '\\x1b[2J\\x1b]0;owned\\x07'", 0},
+        BadScript{"NulDoesNotCutTheMessage", "state\njump\0now 1\n"s, kExitBadScript,
+                  "line 2: unknown command 'jump\\x00now' (known: tick", 1},
+        BadScript{"ControlInAnArgument", "tap 1 2\x08\x08\n", kExitBadScript,
+                  "line 1: Y must be a number, not '2\\x08\\x08'", 0},
+        BadScript{"ShotScaleTooSmall", "state\nshot a.png 0.0001\n", kExitBadScript,
+                  "line 2: SCALE 0.0001 makes an image of 0 x 0 pixels of the 320 x 480 stage", 1},
+        BadScript{"ShotScaleTooSmallOneWay", "shot a.png 0.001\n", kExitBadScript,
+                  "line 1: SCALE 0.001 makes an image of 0 x 0 pixels", 0},
+        BadScript{"SmallestShotScale", "shot /nonexistent-folder/a.png 0.0021\n", kExitFailed,
+                  "line 1: cannot write", 0}),
     [](const ::testing::TestParamInfo<BadScript>& tp) { return tp.param.name; });
+
+// A stream buffer that hands out `text`, then fails as a read from a folder
+// or a broken disk does.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+ private:
+  std::string text_;
+};
+
+// A stream buffer that takes `room` characters, then no more, as a full
+// disk or a closed pipe does.
+class FullOutput : public std::streambuf {
+ public:
+  explicit FullOutput(std::size_t room) : room_(room) {}
+  std::string written;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof()) || written.size() >= room_) {
+      return traits_type::eof();
+    }
+    written += traits_type::to_char_type(c);
+    return c;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+TEST(DriverSession, AScriptThatCannotBeReadIsABadScript) {
+  const struct {
+    const char* what;
+    std::string text;
+    const char* logPart;
+  } cases[] = {
+      {"nothing read", "", "line 1: cannot read the script"},
+      {"two lines read", "state\ntick\n", "line 3: cannot read the script"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out, log;
+    DriverSession session(builtMovie().movie, builtMovie().length, classes(), theGame().watch, log,
+                          1);
+    FailingInput buffer(c.text);
+    std::istream in(&buffer);
+    EXPECT_EQ(session.run(in, out), kExitBadScript) << c.what;
+    const std::string text = log.str();
+    EXPECT_EQ(text.rfind(c.logPart, 0), 0u) << c.what << ": " << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  }
+}
+
+TEST(DriverSession, AStateLineThatCannotBeWrittenFailsTheRun) {
+  const std::string script = "tick\nstate\ntick\nstate\nstate\n";
+  const std::size_t firstLine = runScript(script).out.find('\n') + 1;
+  const struct {
+    const char* what;
+    std::size_t room;
+    const char* logPart;
+  } cases[] = {
+      {"no room at all", 0, "line 2: cannot write the state"},
+      {"room for part of the first line", 100, "line 2: cannot write the state"},
+      {"room for the first line only", firstLine, "line 4: cannot write the state"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream log;
+    DriverSession session(builtMovie().movie, builtMovie().length, classes(), theGame().watch, log,
+                          1);
+    FullOutput buffer(c.room);
+    std::ostream out(&buffer);
+    std::istringstream in(script);
+    EXPECT_EQ(session.run(in, out), kExitFailed) << c.what;
+    const std::string text = log.str();
+    EXPECT_EQ(text.rfind(c.logPart, 0), 0u) << c.what << ": " << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  }
+}
 
 TEST(DriverSession, ShotWritesAPngOfTheStage) {
   const std::string file =

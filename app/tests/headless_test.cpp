@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadlessCase{"NotAMovie", tempFile("junk.swf", "FWS\x0b not a movie at all"),
                                    tempFile("ok3.txt", "state\n"), kExitFailed},
                       HeadlessCase{"NoScript", defaultMoviePath(), "/nonexistent/script.txt",
-                                   kExitFailed},
+                                   kExitBadScript},
+                      HeadlessCase{"ScriptIsAFolder", defaultMoviePath(),
+                                   std::filesystem::temp_directory_path().string(), kExitBadScript},
                       HeadlessCase{"BadLine", defaultMoviePath(),
                                    tempFile("bad.txt", "tick\nfly 1 2\n"), kExitBadScript}),
     [](const ::testing::TestParamInfo<HeadlessCase>& tp) { return tp.param.name; });
