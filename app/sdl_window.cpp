@@ -13,8 +13,11 @@ namespace {
 
 constexpr const char* kTitle = "vortamelía";
 
+// A place off the stage, where the pointer reaches nothing.
+constexpr double kOffStage = -1000;
+
 // The pointer gone from the stage: a move to a place off it.
-constexpr PointerEvent kPointerAway{PointerEvent::Kind::Move, -1000, -1000};
+constexpr PointerEvent kPointerAway{PointerEvent::Kind::Move, kOffStage, kOffStage};
 
 int millisecondsUntil(Clock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -185,7 +188,10 @@ StageFit SdlWindow::currentFit() const {
 
 void SdlWindow::pointerAt(PointerEvent::Kind kind, double drawableX, double drawableY,
                           std::vector<PointerEvent>& events) const {
-  const StagePoint at = toStage(currentFit(), drawableX, drawableY);
+  // In a bar the pointer is off the stage: a release there still ends a
+  // press, away from what was pressed, and a move there leaves what it was over.
+  const StagePoint at =
+      toStage(currentFit(), drawableX, drawableY).value_or(StagePoint{kOffStage, kOffStage});
   events.push_back({kind, at.x, at.y});
 }
 

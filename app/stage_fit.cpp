@@ -29,11 +29,13 @@ double openingScale(int usableWidth, int usableHeight) {
   return std::floor(fit * 4) / 4;
 }
 
-StagePoint toStage(const StageFit& fit, double drawableX, double drawableY) {
-  if (fit.scale <= 0) {
-    return {};
+std::optional<StagePoint> toStage(const StageFit& fit, double drawableX, double drawableY) {
+  const bool inside = drawableX >= fit.x && drawableX <= fit.x + fit.width && drawableY >= fit.y &&
+                      drawableY <= fit.y + fit.height;
+  if (fit.scale <= 0 || !inside) {
+    return std::nullopt;
   }
-  return {(drawableX - fit.x) / fit.scale, (drawableY - fit.y) / fit.scale};
+  return StagePoint{(drawableX - fit.x) / fit.scale, (drawableY - fit.y) / fit.scale};
 }
 
 }  // namespace app

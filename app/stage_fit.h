@@ -2,6 +2,8 @@
 // opens.
 #pragma once
 
+#include <optional>
+
 namespace app {
 
 inline constexpr int kStageWidth = 320;
@@ -27,10 +29,11 @@ double openingScale(int usableWidth, int usableHeight);
 // Room kept for the window manager's title bar and frame.
 inline constexpr int kDecorationAllowance = 48;
 
-// A point of the drawable (pixels) in stage pixels.
+// A point of the drawable (pixels) in stage pixels; none in the bars around
+// the stage (the stage's edges belong to it).
 struct StagePoint {
   double x = 0, y = 0;
 };
-StagePoint toStage(const StageFit& fit, double drawableX, double drawableY);
+std::optional<StagePoint> toStage(const StageFit& fit, double drawableX, double drawableY);
 
 }  // namespace app

@@ -5,7 +5,15 @@
 
 namespace player {
 
+bool PointerInput::onStage(double x, double y) const {
+  const Stage& stage = *ctx_.stage();
+  return x >= 0 && y >= 0 && x <= stage.stageWidth() && y <= stage.stageHeight();
+}
+
 std::shared_ptr<InteractiveObject> PointerInput::targetAt(double x, double y) {
+  if (!onStage(x, y)) {
+    return nullptr;  // what lies off the stage is out of reach, even drawn
+  }
   DisplayObject* hit = hits_.topmostAt(*ctx_.stage(), x, y);
   InteractiveObject* target = HitTester::targetFor(hit);
   if (target == nullptr) {
@@ -16,6 +24,9 @@ std::shared_ptr<InteractiveObject> PointerInput::targetAt(double x, double y) {
 
 void PointerInput::dispatch(const std::shared_ptr<InteractiveObject>& target,
                             const char* type) const {
+  if (!target) {
+    return;
+  }
   MouseEvent event(type, x_, y_);
   target->dispatchEvent(event);
 }
@@ -74,7 +85,7 @@ void PointerInput::up(double x, double y) {
   hover_ = target;
   showButtons();
   dispatch(target, MouseEvent::MOUSE_UP);
-  if (pressed == target) {
+  if (target && pressed == target) {
     dispatch(target, MouseEvent::CLICK);
     openLinkAt(target);
   }
@@ -82,7 +93,7 @@ void PointerInput::up(double x, double y) {
 }
 
 void PointerInput::openLinkAt(const std::shared_ptr<InteractiveObject>& target) {
-  auto* field = dynamic_cast<TextField*>(target.get());
+  auto* field = dynamic_cast<TextField*>(target.get());  // null for no target
   if (field == nullptr || !field->sourceIsHtml() || field->node().parent == nullptr) {
     return;
   }

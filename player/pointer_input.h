@@ -5,6 +5,11 @@
 // MOUSE_DOWN goes to the object under a press, MOUSE_UP to the object under
 // a release (wherever the press was), and CLICK to it as well when the press
 // fell on that same object. Each bubbles up to the stage.
+//
+// Only points on the stage (0..stageWidth x 0..stageHeight) reach objects:
+// a press, move or release off it reaches none, even where a parked object
+// is drawn. A release off the stage after a press on a button is a release
+// away from it, and a pointer that leaves the stage leaves what it was over.
 #pragma once
 
 #include <memory>
@@ -27,6 +32,8 @@ class PointerInput {
   void refresh();
 
  private:
+  [[nodiscard]] bool onStage(double x, double y) const;
+  // Null off the stage.
   std::shared_ptr<InteractiveObject> targetAt(double x, double y);
   void dispatch(const std::shared_ptr<InteractiveObject>& target, const char* type) const;
   void openLinkAt(const std::shared_ptr<InteractiveObject>& target);

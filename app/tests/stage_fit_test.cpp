@@ -67,7 +67,7 @@ TEST(StageFit, WindowOpensAsLargeAsTheScreenAllowsAndAtLeastTwiceWhereItFits) {
   }
 }
 
-TEST(StageFit, PointsMapToStagePixels) {
+TEST(StageFit, PointsOnTheStageMapToStagePixels) {
   const StageFit fit = fitStage(800, 960);  // scale 2, bars of 80 at the sides
   const struct {
     double x, y, stageX, stageY;
@@ -75,12 +75,36 @@ TEST(StageFit, PointsMapToStagePixels) {
       {80, 0, 0, 0},
       {720, 960, 320, 480},
       {400, 732, 160, 366},  // the middle of "JUGAR"
-      {0, 10, -40, 5},       // on a bar: off the stage
+      {81, 959, 0.5, 479.5},
   };
   for (const auto& c : cases) {
-    const StagePoint at = toStage(fit, c.x, c.y);
-    EXPECT_DOUBLE_EQ(at.x, c.stageX) << c.x << ", " << c.y;
-    EXPECT_DOUBLE_EQ(at.y, c.stageY) << c.x << ", " << c.y;
+    const auto at = toStage(fit, c.x, c.y);
+    ASSERT_TRUE(at) << c.x << ", " << c.y;
+    EXPECT_DOUBLE_EQ(at->x, c.stageX) << c.x << ", " << c.y;
+    EXPECT_DOUBLE_EQ(at->y, c.stageY) << c.x << ", " << c.y;
+  }
+}
+
+TEST(StageFit, PointsInTheBarsAreOffTheStage) {
+  const struct {
+    int width, height;
+    double x, y;
+  } cases[] = {
+      {800, 960, 0, 10},       // the bar on the left
+      {800, 960, 79.5, 480},   // just left of the stage
+      {800, 960, 720.5, 480},  // just right of it
+      {800, 960, 799, 959},    // the bar on the right, at the bottom
+      {640, 1400, 320, 0},     // the bar above
+      {640, 1400, 320, 219},   // just above the stage
+      {640, 1400, 320, 1181},  // just below it
+      {640, 1400, 402, 1280},  // below: where ">>>" waits, off the stage
+      {1400, 640, 100, 320},   // a landscape window's left bar
+      {1400, 640, 1300, 320},  // and its right bar
+      {0, 0, 0, 0},            // no room for the stage at all
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(toStage(fitStage(c.width, c.height), c.x, c.y))
+        << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
   }
 }
 
