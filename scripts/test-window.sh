@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The game in a real window on a virtual X display: wait for the title
 # screen, click "JUGAR" with the real (XTEST) mouse, check that the game
-# screen follows, then close the window as its close button does (Escape
-# when the close_request helper is not built) and expect a clean exit.
-# VORTAMEL_BIN picks another build (default build/vortamel); a screenshot of
-# the game screen is left beside the program (test-window.png) when
-# ImageMagick is there.
+# screen follows; with the window made tall (640 x 1400) and then wide
+# (1400 x 640), click in the black bars where the parked controls would lie
+# and check that the window's picture stays the same, while a click on LIMAR
+# changes it; then close the window as its close button does (Escape when
+# the close_request helper is not built) and expect a clean exit.
+# VORTAMEL_BIN picks another build (default build/vortamel); screenshots
+# of the game screen are left beside the program (test-window*.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${VORTAMEL_BIN:-build/vortamel}
@@ -36,7 +38,7 @@ wait_for_line() {
 }
 
 # A free display number of Xvfb's own choosing.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1600x1600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "test-window: Xvfb did not start" >&2; exit 1; }
@@ -53,20 +55,68 @@ window=$(timeout 20 xdotool search --sync --name vortamel | head -1) || true
 [ -n "$window" ] || fail "no window named vortamel"
 eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT
 
-# "JUGAR" is centred at stage pixel (160, 366); the stage is fitted into the
+# The window's pixel for stage pixel ($1, $2): the stage is fitted into the
 # window at the largest scale that keeps its aspect, centred.
-read -r click_x click_y < <(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
-  s = w / 320 < h / 480 ? w / 320 : h / 480
-  printf "%d %d\n", (w - 320 * s) / 2 + 160 * s, (h - 480 * s) / 2 + 366 * s }')
+window_point() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH, HEIGHT
+  awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN {
+    s = w / 320 < h / 480 ? w / 320 : h / 480
+    printf "%d %d\n", (w - 320 * s) / 2 + x * s, (h - 480 * s) / 2 + y * s }'
+}
+click_stage() {
+  read -r px py < <(window_point "$1" "$2")
+  xdotool mousemove --window "$window" "$px" "$py" click 1
+  sleep 0.2
+}
+shot() { import -window "$window" "$1"; }
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+# "JUGAR" is centred at stage pixel (160, 366).
+read -r click_x click_y < <(window_point 160 366)
 xdotool mousemove --window "$window" "$click_x" "$click_y"
 sleep 0.2
 xdotool click 1
 wait_for_line "frame 301" 10
+sleep 5  # the lid's first pass is over: the game screen stands still
 
-if command -v import >/dev/null; then
+# Clicks in the bars, where the stage's outside would be drawn: on the
+# controls parked below the stage (">>>", "<<<", RECORTAR) and above it
+# (where LIMAR and the controls wait later), past the corners, and right of
+# the stage where the end sign waits. None may change the picture.
+bar_points=("201 530" "106 530" "150 576" "201 -110" "155 -100" "-5 150" "-150 457"
+  "506 300" "400 457" "-0.6 -0.6" "320.6 480.6")
+for size in "640 1400" "1400 640"; do
+  read -r width height <<<"$size"
+  xdotool windowsize "$window" "$width" "$height"
   sleep 0.5
-  import -window "$window" "$(dirname "$bin")/test-window.png" 2>/dev/null || true
-fi
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$WIDTH x $HEIGHT" = "$width x $height" ] || fail "the window is $WIDTH x $HEIGHT, not $width x $height"
+  before="$work/before-$width.png" after="$(dirname "$bin")/test-window-${width}x$height.png"
+  xdotool mousemove --window "$window" 2 2  # the pointer in a bar
+  sleep 0.3
+  shot "$before"
+  for point in "${bar_points[@]}"; do
+    read -r sx sy <<<"$point"
+    read -r px py < <(window_point "$sx" "$sy")
+    # Only points in the bars: on a tall window the side points fall on the stage's edge.
+    if [ "$px" -lt 0 ] || [ "$py" -lt 0 ] || [ "$px" -ge "$width" ] || [ "$py" -ge "$height" ]; then
+      continue
+    fi
+    click_stage "$sx" "$sy"
+  done
+  xdotool mousemove --window "$window" 2 2
+  sleep 0.5
+  shot "$after"
+  changed=$(differing_pixels "$before" "$after")
+  [ "$changed" = 0 ] || fail "clicks in the bars of a ${width}x$height window changed $changed pixels"
+done
+# The clicks do reach the stage: LIMAR takes the key into the cutter.
+click_stage 200 457
+xdotool mousemove --window "$window" 2 2
+sleep 0.5
+shot "$(dirname "$bin")/test-window.png"
+changed=$(differing_pixels "$after" "$(dirname "$bin")/test-window.png")
+[ "$changed" != 0 ] || fail "a click on LIMAR changed nothing"
 
 closer="$(dirname "$bin")/close_request"
 if [ -x "$closer" ]; then
@@ -83,4 +133,4 @@ wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game exited with status $status"
 if grep -q '^SCRIPT:' "$work/err"; then fail "the game's scripts reported errors"; fi
-echo "test-window: ok (window ${WIDTH}x${HEIGHT}, clicked at $click_x,$click_y, closed by $how)"
+echo "test-window: ok (clicked JUGAR at $click_x,$click_y; clicks in the bars of 640x1400 and 1400x640 changed nothing; closed by $how)"
