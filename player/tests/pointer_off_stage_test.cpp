@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "player/flash.h"
+#include "pointer_log.h"
 #include "test_movie.h"
 
 namespace player {
@@ -14,10 +15,9 @@ namespace {
 using testing::Frame;
 using testing::TestPlayer;
 
-class Edges : public MovieClip {
+class Edges : public testing::PointerLog {
  public:
   Ref<SimpleButton> arriba, abajo, izquierda, derecha, borde;
-  std::vector<std::string> heard;
 
   Edges() {
     declare("arriba", arriba);
@@ -27,28 +27,17 @@ class Edges : public MovieClip {
     declare("borde", borde);
     addFrameScript(0, &Edges::frame1);
   }
-  void down(MouseEvent& e) { heard.push_back(name(e) + " down"); }
-  void up(MouseEvent& e) { heard.push_back(name(e) + " up"); }
-  void click(MouseEvent& e) { heard.push_back(name(e) + " click"); }
   [[nodiscard]] std::vector<SimpleButton*> buttons() const {
     return {arriba.get(), abajo.get(), izquierda.get(), derecha.get(), borde.get()};
   }
 
  private:
-  static std::string name(const MouseEvent& e) {
-    return dynamic_cast<DisplayObject*>(e.currentTarget())->name();
-  }
   void frame1() {
     stop();
     for (SimpleButton* b : buttons()) {
-      b->addEventListener(MouseEvent::MOUSE_DOWN, this, &Edges::down);
-      b->addEventListener(MouseEvent::MOUSE_UP, this, &Edges::up);
-      b->addEventListener(MouseEvent::CLICK, this, &Edges::click);
+      listenTo(*b);
     }
-    // The stage hears every event that bubbles, and the presses on nothing.
-    stage()->addEventListener(MouseEvent::MOUSE_DOWN, this, &Edges::down);
-    stage()->addEventListener(MouseEvent::MOUSE_UP, this, &Edges::up);
-    stage()->addEventListener(MouseEvent::CLICK, this, &Edges::click);
+    listenTo(*stage());  // every event that bubbles, and the presses on nothing
   }
 };
 

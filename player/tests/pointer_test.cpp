@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "player/flash.h"
+#include "pointer_log.h"
 #include "test_movie.h"
 
 namespace player {
@@ -11,11 +12,10 @@ namespace {
 using testing::Frame;
 using testing::TestPlayer;
 
-class Board : public MovieClip {
+class Board : public testing::PointerLog {
  public:
   Ref<SimpleButton> boton, otro;
   Ref<MovieClip> panel, masked;
-  std::vector<std::string> heard;
 
   Board() {
     declare("boton", boton);
@@ -24,23 +24,14 @@ class Board : public MovieClip {
     declare("masked", masked);
     addFrameScript(0, &Board::frame1);
   }
-  void down(MouseEvent& e) { heard.push_back(name(e) + " down"); }
-  void up(MouseEvent& e) { heard.push_back(name(e) + " up"); }
-  void click(MouseEvent& e) { heard.push_back(name(e) + " click"); }
 
  private:
-  static std::string name(const MouseEvent& e) {
-    return dynamic_cast<DisplayObject*>(e.currentTarget())->name();
-  }
   void frame1() {
     stop();
-    for (const auto& b : {boton, otro}) {
-      b->addEventListener(MouseEvent::MOUSE_DOWN, this, &Board::down);
-      b->addEventListener(MouseEvent::MOUSE_UP, this, &Board::up);
-      b->addEventListener(MouseEvent::CLICK, this, &Board::click);
-    }
-    panel->addEventListener(MouseEvent::CLICK, this, &Board::click);
-    masked->addEventListener(MouseEvent::CLICK, this, &Board::click);
+    listenTo(*boton);
+    listenTo(*otro);
+    listenToClicks(*panel);
+    listenToClicks(*masked);
   }
 };
 
