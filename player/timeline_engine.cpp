@@ -14,31 +14,70 @@ namespace {
 struct DepthState {
   std::uint16_t characterId = 0;
   std::uint32_t placeFrame = 0;  // frame of the tag that created it
-  swf::Matrix matrix;
-  swf::ColorTransform colorTransform;
+  Affine matrix;
+  ColorXf colorTransform;
   std::uint16_t clipDepth = 0;
   std::optional<std::string> name;
 };
 
-void applyProperties(DisplayObject& object, const swf::PlaceObject& p) {
-  auto& n = object.node();
-  if (p.matrix && !n.transformedByScript) {
-    n.matrix = toAffine(*p.matrix);
+// What a placement tag does at its depth, given what stands there (null:
+// nothing). A tag that names a character puts a new object there, unless it
+// moves the object of that very character; any other tag changes what stands
+// there, or nothing if the depth is empty. A move keeps what the tag leaves
+// out, also for a new object (its transform, colour and mask depth); a new
+// object otherwise starts from the defaults and takes the tag's name.
+struct Placement {
+  bool fresh = false;  // a new object at the depth
+  DepthState state;
+};
+
+std::optional<Placement> placementOver(const swf::PlaceObject& p, const DepthState* before,
+                                       std::uint32_t frame) {
+  Placement out;
+  out.fresh =
+      p.characterId && (!p.move || before == nullptr || before->characterId != *p.characterId);
+  if (!out.fresh && before == nullptr) {
+    return std::nullopt;
+  }
+  if (before != nullptr && (p.move || !out.fresh)) {
+    out.state = *before;
+  }
+  if (out.fresh) {
+    out.state.characterId = *p.characterId;
+    out.state.placeFrame = frame;
+    out.state.name = p.name;
+  }
+  if (p.matrix) {
+    out.state.matrix = toAffine(*p.matrix);
   }
   if (p.colorTransform) {
-    n.colorTransform = toColorXf(*p.colorTransform);
+    out.state.colorTransform = toColorXf(*p.colorTransform);
   }
   if (p.clipDepth) {
-    n.clipDepth = *p.clipDepth;
+    out.state.clipDepth = *p.clipDepth;
   }
+  return out;
+}
+
+// What a placed object holds of a depth's state (its name aside: a tag
+// never renames an object it moves).
+DepthState stateOf(const DisplayObject& object) {
+  const auto& n = object.node();
+  DepthState s;
+  s.characterId = n.characterId;
+  s.placeFrame = n.placeFrame;
+  s.matrix = n.matrix;
+  s.colorTransform = n.colorTransform;
+  s.clipDepth = n.clipDepth;
+  return s;
 }
 
 void applyState(DisplayObject& object, const DepthState& s) {
   auto& n = object.node();
   if (!n.transformedByScript) {
-    n.matrix = toAffine(s.matrix);
+    n.matrix = s.matrix;
   }
-  n.colorTransform = toColorXf(s.colorTransform);
+  n.colorTransform = s.colorTransform;
   n.clipDepth = s.clipDepth;
 }
 
@@ -97,31 +136,16 @@ void applyFrame(PlayerContext& ctx, MovieClip& clip, int frame) {
       }
     } else if (const auto* p = std::get_if<swf::PlaceObject>(tag)) {
       auto existing = clip.childAtDepth(p->depth);
-      const bool fresh = p->characterId &&
-                         (!p->move || !existing || existing->node().characterId != *p->characterId);
-      if (fresh) {
-        DepthState s;
-        s.characterId = *p->characterId;
-        s.placeFrame = static_cast<std::uint32_t>(frame);
-        if (p->matrix) {
-          s.matrix = *p->matrix;
-        }
-        if (p->colorTransform) {
-          s.colorTransform = *p->colorTransform;
-        }
-        s.clipDepth = p->clipDepth.value_or(0);
-        s.name = p->name;
-        auto placed = placeNew(ctx, clip, s, p->depth);
-        if (placed && existing && p->move) {  // a new character keeps what the tag leaves out
-          if (!p->matrix) {
-            placed->node().matrix = existing->node().matrix;
-          }
-          if (!p->colorTransform) {
-            placed->node().colorTransform = existing->node().colorTransform;
-          }
-        }
-      } else if (existing) {
-        applyProperties(*existing, *p);
+      const DepthState before = existing ? stateOf(*existing) : DepthState{};
+      const auto placement =
+          placementOver(*p, existing ? &before : nullptr, static_cast<std::uint32_t>(frame));
+      if (!placement) {
+        continue;
+      }
+      if (placement->fresh) {
+        placeNew(ctx, clip, placement->state, p->depth);
+      } else {
+        applyState(*existing, placement->state);
       }
     } else if (const auto* s = std::get_if<swf::StartSound>(tag)) {
       startSound(ctx, *s);
@@ -145,44 +169,10 @@ std::map<std::int32_t, DepthState> stateAt(const Timeline& t, int frame) {
         continue;
       }
       auto it = state.find(p->depth);
-      const bool fresh = p->characterId && (!p->move || it == state.end() ||
-                                            it->second.characterId != *p->characterId);
-      if (fresh) {
-        DepthState s;
-        if (it != state.end() && p->move) {
-          s = it->second;  // keeps what the tag leaves out
-        }
-        s.characterId = *p->characterId;
-        s.placeFrame = static_cast<std::uint32_t>(f);
-        if (p->matrix) {
-          s.matrix = *p->matrix;
-        }
-        if (p->colorTransform) {
-          s.colorTransform = *p->colorTransform;
-        }
-        if (p->clipDepth) {
-          s.clipDepth = *p->clipDepth;
-        }
-        if (p->name) {
-          s.name = p->name;
-        }
-        if (!p->move) {
-          s.matrix = p->matrix.value_or(swf::Matrix{});
-          s.colorTransform = p->colorTransform.value_or(swf::ColorTransform{});
-          s.clipDepth = p->clipDepth.value_or(0);
-          s.name = p->name;
-        }
-        state[p->depth] = std::move(s);
-      } else if (it != state.end()) {
-        if (p->matrix) {
-          it->second.matrix = *p->matrix;
-        }
-        if (p->colorTransform) {
-          it->second.colorTransform = *p->colorTransform;
-        }
-        if (p->clipDepth) {
-          it->second.clipDepth = *p->clipDepth;
-        }
+      auto placement = placementOver(*p, it == state.end() ? nullptr : &it->second,
+                                     static_cast<std::uint32_t>(f));
+      if (placement) {
+        state[p->depth] = std::move(placement->state);
       }
     }
   }

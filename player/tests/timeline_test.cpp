@@ -3,7 +3,11 @@
 // play while their parent stops, and the display after a jump.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <optional>
+#include <string>
+#include <variant>
 
 #include "player/flash.h"
 #include "test_movie.h"
@@ -377,6 +381,103 @@ TEST(TimelineMoves, StopForAnObjectThatCodeHasMoved) {
   EXPECT_EQ(root.getChildByName("b")->x(), 10) << "code owns b's position from now on";
   EXPECT_EQ(root.getChildByName("b")->y(), 5);
 }
+
+}  // namespace
+}  // namespace player
+
+namespace player {
+namespace {
+
+// What the stage shows, in words: each drawing command's shape, position,
+// alpha and the mask markers; the root's children by name ("instance" for
+// the unnamed, whose numbers depend on how many came before).
+std::string shown(Player& player) {
+  std::string out;
+  for (const DrawCommand& command : player.drawList().commands) {
+    if (const auto* shape = std::get_if<ShapeDraw>(&command)) {
+      out += "shape" + std::to_string(shape->shape->id) + "@" + std::to_string(shape->matrix.tx) +
+             "," + std::to_string(shape->matrix.ty) + "a" + std::to_string(shape->color.aMul) + " ";
+    } else if (std::holds_alternative<BeginMask>(command)) {
+      out += "mask ";
+    } else if (std::holds_alternative<BeginMasked>(command)) {
+      out += "masked ";
+    } else if (std::holds_alternative<EndMask>(command)) {
+      out += "end ";
+    }
+  }
+  auto& root = player.root();
+  for (int i = 0; i < root.numChildren(); ++i) {
+    const std::string& name = root.getChildAt(i)->name();
+    out += name.starts_with("instance") ? "instance " : name + " ";
+  }
+  return out;
+}
+
+struct PlacementCase {
+  const char* name;
+  swf::PlaceObject tag;  // at depth 1 on frame 2
+  const char* expected;  // the stage on frame 2
+};
+
+swf::PlaceObject placementOf(bool move, std::optional<std::uint16_t> id,
+                             std::optional<swf::Matrix> matrix) {
+  swf::PlaceObject p;
+  p.move = move;
+  p.depth = 1;
+  p.characterId = id;
+  p.matrix = matrix;
+  return p;
+}
+
+class Placements : public ::testing::TestWithParam<PlacementCase> {};
+
+// Frame 1 puts "a" (shape 1, half alpha) at depth 1 as a mask over depth 2;
+// frame 2 applies the case's tag; frame 3 empties depth 1. The stage on
+// frame 2 is the same whether the root plays into it or jumps back to it.
+TEST_P(Placements, PlayingIntoAFrameAndJumpingToItShowTheSame) {
+  const PlacementCase& c = GetParam();
+  swf::PlaceObject first = testing::place(1, 1, "a", 5, 5);
+  first.colorTransform = swf::ColorTransform{swf::ColorTransform::Terms{256, 256, 256, 128}, {}};
+  first.clipDepth = 2;
+  const std::vector<swf::TagBody> defs = {testing::rectangle(1, 0, 0, 10, 10),
+                                          testing::rectangle(2, 0, 0, 20, 20),
+                                          testing::rectangle(3, 0, 0, 30, 30)};
+  TestPlayer t(testing::movie(
+      defs, {Frame{first, testing::place(2, 2)}, Frame{c.tag}, Frame{testing::removeAt(1)}}));
+  t.ticks(2);
+  const std::string played = shown(*t.player);
+  EXPECT_EQ(played, c.expected) << c.name;
+  t.ticks(1);
+  t.player->root().gotoAndStop(2);
+  EXPECT_EQ(shown(*t.player), played) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Placements,
+    ::testing::Values(PlacementCase{"a move of the same object changes what the tag gives",
+                                    placementOf(true, std::nullopt, testing::translate(20, 20)),
+                                    "mask shape1@20.000000,20.000000a0.500000 masked "
+                                    "shape2@0.000000,0.000000a1.000000 end a instance "},
+                      PlacementCase{"a move onto another character keeps what the tag leaves out",
+                                    placementOf(true, 3, std::nullopt),
+                                    "mask shape3@5.000000,5.000000a0.500000 masked "
+                                    "shape2@0.000000,0.000000a1.000000 end instance instance "},
+                      PlacementCase{"a move onto another character takes what the tag gives",
+                                    placementOf(true, 3, testing::translate(20, 20)),
+                                    "mask shape3@20.000000,20.000000a0.500000 masked "
+                                    "shape2@0.000000,0.000000a1.000000 end instance instance "},
+                      PlacementCase{
+                          "a placement that is no move starts afresh",
+                          placementOf(false, 3, testing::translate(20, 20)),
+                          "shape3@20.000000,20.000000a1.000000 shape2@0.000000,0.000000a1.000000 "
+                          "instance instance "}),
+    [](const ::testing::TestParamInfo<PlacementCase>& p) {
+      std::string name;
+      for (const char ch : std::string(p.param.name)) {
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      }
+      return name;
+    });
 
 }  // namespace
 }  // namespace player
