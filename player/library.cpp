@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <variant>
 
+#include "swf/tag_codes.h"
+
 namespace player {
 
 namespace {
@@ -49,16 +51,11 @@ Library::Library(const swf::Movie& movie) {
   main_.id = 0;
   splitFrames(movie.tags, movie.header.frameCount, main_);
   for (const auto& tag : movie.tags) {
+    if (const auto id = swf::characterIdOf(tag.body)) {
+      characters_[*id] = &tag.body;
+    }
     std::visit(Overloaded{
-                   [&](const swf::DefineShape& d) { characters_[d.id] = &tag.body; },
-                   [&](const swf::DefineBitsJpeg3& d) { characters_[d.id] = &tag.body; },
-                   [&](const swf::DefineButton2& d) { characters_[d.id] = &tag.body; },
-                   [&](const swf::DefineEditText& d) { characters_[d.id] = &tag.body; },
-                   [&](const swf::DefineText& d) { characters_[d.id] = &tag.body; },
-                   [&](const swf::DefineFont3& d) { characters_[d.id] = &tag.body; },
-                   [&](const swf::DefineSound& d) { characters_[d.id] = &tag.body; },
                    [&](const swf::DefineSprite& d) {
-                     characters_[d.id] = &tag.body;
                      auto t = std::make_unique<Timeline>();
                      t->id = d.id;
                      splitFrames(d.tags, d.frameCount, *t);

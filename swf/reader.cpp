@@ -22,21 +22,6 @@ DefineSprite readDefineSprite(BitReader& in) {
   return sprite;
 }
 
-// Tags a sprite may hold besides those the reader keeps undecoded.
-bool allowedInSprite(TagCode code) {
-  switch (code) {
-    case TagCode::ShowFrame:
-    case TagCode::PlaceObject2:
-    case TagCode::PlaceObject3:
-    case TagCode::RemoveObject2:
-    case TagCode::FrameLabel:
-    case TagCode::StartSound:
-      return true;
-    default:
-      return false;
-  }
-}
-
 using BodyReader = TagBody (*)(BitReader&);
 
 // How to decode a tag's body, or nullptr for tags kept undecoded.
@@ -116,7 +101,7 @@ std::vector<Tag> readTags(BitReader& in, bool insideSprite) {
       tags.push_back(Tag{UnknownTag{header.code, body.rest()}});
       return;
     }
-    if (insideSprite && !allowedInSprite(code)) {
+    if (insideSprite && !spriteMayHold(header.code)) {
       body.fail("not allowed inside a sprite");
     }
     tags.push_back(Tag{reader(body)});

@@ -151,4 +151,18 @@ std::optional<std::uint16_t> characterIdOf(const TagBody& body) {
       body);
 }
 
+bool spriteMayHold(std::uint16_t tagCode) {
+  switch (static_cast<TagCode>(tagCode)) {
+    case TagCode::ShowFrame:
+    case TagCode::PlaceObject2:
+    case TagCode::PlaceObject3:
+    case TagCode::RemoveObject2:
+    case TagCode::FrameLabel:
+    case TagCode::StartSound:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace swf

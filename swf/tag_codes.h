@@ -89,4 +89,9 @@ std::uint16_t tagCodeOf(const TagBody& body);
 // The character id a tag defines, for tags that define one.
 std::optional<std::uint16_t> characterIdOf(const TagBody& body);
 
+// Whether a sprite may hold a decoded tag of this code: the control tags of
+// a timeline (frames, placements, labels, sounds), never a definition. Tags
+// kept undecoded pass as they are.
+bool spriteMayHold(std::uint16_t code);
+
 }  // namespace swf

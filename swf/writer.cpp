@@ -21,13 +21,6 @@ void writeDefineSprite(BitWriter& out, const DefineSprite& sprite) {
   writeTags(out, sprite.tags, true);
 }
 
-// The control tags a sprite may hold (and tags kept undecoded).
-bool allowedInSprite(const TagBody& body) {
-  return std::holds_alternative<ShowFrame>(body) || std::holds_alternative<PlaceObject>(body) ||
-         std::holds_alternative<RemoveObject>(body) || std::holds_alternative<FrameLabel>(body) ||
-         std::holds_alternative<StartSound>(body) || std::holds_alternative<UnknownTag>(body);
-}
-
 void writeBody(BitWriter& out, const TagBody& body) {
   std::visit(Overloaded{
                  [](const ShowFrame&) {},
@@ -68,7 +61,7 @@ void writeTag(BitWriter& out, const Tag& tag, bool insideSprite) {
   const std::uint16_t code = tagCodeOf(tag.body);
   const std::size_t headerAt = beginTag(out);
   try {
-    if (insideSprite && !allowedInSprite(tag.body)) {
+    if (insideSprite && !std::holds_alternative<UnknownTag>(tag.body) && !spriteMayHold(code)) {
       throw WriteError("not allowed inside a sprite");
     }
     writeBody(out, tag.body);

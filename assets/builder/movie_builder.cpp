@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 #include <utility>
 
 #include "assets/builder/error.h"
+#include "swf/tag_codes.h"
 
 namespace builder {
 
@@ -42,25 +42,6 @@ void addUnique(std::vector<std::uint16_t>& list, std::uint16_t id) {
 }
 
 }  // namespace
-
-std::uint16_t definedId(const swf::TagBody& body) {
-  return std::visit(
-      [](const auto& tag) -> std::uint16_t {
-        using T = std::decay_t<decltype(tag)>;
-        if constexpr (std::is_same_v<T, swf::DefineShape> ||
-                      std::is_same_v<T, swf::DefineBitsJpeg3> ||
-                      std::is_same_v<T, swf::DefineSprite> ||
-                      std::is_same_v<T, swf::DefineButton2> ||
-                      std::is_same_v<T, swf::DefineEditText> ||
-                      std::is_same_v<T, swf::DefineText> || std::is_same_v<T, swf::DefineFont3> ||
-                      std::is_same_v<T, swf::DefineSound>) {
-          return tag.id;
-        } else {
-          return 0;
-        }
-      },
-      body);
-}
 
 std::vector<std::uint16_t> referencedIds(const swf::TagBody& body) {
   std::vector<std::uint16_t> refs;
@@ -114,9 +95,12 @@ void MovieBuilder::define(swf::TagBody definition, std::vector<swf::Tag> compani
   if (std::holds_alternative<swf::DefineSprite>(definition)) {
     throw BuildError("sprites are described with defineSprite()");
   }
-  const std::uint16_t id = definedId(definition);
-  claim(id);
-  Character& c = characters_[id];
+  const auto id = swf::characterIdOf(definition);
+  if (!id) {
+    throw BuildError("only a definition gets a character id");
+  }
+  claim(*id);
+  Character& c = characters_[*id];
   c.definition = std::make_unique<swf::TagBody>(std::move(definition));
   c.companions = std::move(companions);
 }
@@ -236,7 +220,7 @@ swf::Movie MovieBuilder::build() const {
     // Names for the characters defined in this frame, after their definitions.
     swf::ExportAssets names;
     for (std::size_t t = firstDefinition; t < tags.size(); ++t) {
-      const std::uint16_t id = definedId(tags[t].body);
+      const std::uint16_t id = swf::characterIdOf(tags[t].body).value_or(0);
       if (auto e = exports_.find(id); id != 0 && e != exports_.end()) {
         names.entries.push_back({id, e->second});
       }

@@ -88,9 +88,6 @@ class MovieBuilder {
   std::map<std::uint16_t, std::string> exports_;
 };
 
-// The id that a definition carries (0 for a tag that defines nothing).
-std::uint16_t definedId(const swf::TagBody& body);
-
 // The characters a definition refers to (bitmaps of fills, a button's
 // states, a text's fonts).
 std::vector<std::uint16_t> referencedIds(const swf::TagBody& body);

@@ -14,6 +14,7 @@
 #include "assets/builder/pose.h"
 #include "assets/builder/shape_builder.h"
 #include "assets/builder/sounds.h"
+#include "swf/tag_codes.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ swf::DefineShape box(std::uint16_t id) {
 std::vector<std::string> describe(const std::vector<swf::Tag>& tags) {
   std::vector<std::string> out;
   for (const swf::Tag& tag : tags) {
-    const std::uint16_t id = builder::definedId(tag.body);
+    const std::uint16_t id = swf::characterIdOf(tag.body).value_or(0);
     if (id != 0) {
       out.push_back("def " + std::to_string(id));
     } else if (const auto* p = std::get_if<swf::PlaceObject>(&tag.body)) {
@@ -295,6 +296,7 @@ TEST(Movie, RefusesBrokenSources) {
     movie.define(box(5));
     EXPECT_THROW(movie.define(box(5)), builder::BuildError) << "id twice";
     EXPECT_THROW(movie.defineSprite(5, 1), builder::BuildError) << "id twice";
+    EXPECT_THROW(movie.define(swf::ShowFrame{}), builder::BuildError) << "not a definition";
   }
   {
     builder::MovieBuilder movie({.frameCount = 2});

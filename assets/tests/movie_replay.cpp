@@ -7,6 +7,7 @@
 #include "assets/builder/movie_builder.h"
 #include "assets/builder/pose.h"
 #include "swf/reader.h"
+#include "swf/tag_codes.h"
 
 namespace movie_test {
 
@@ -83,7 +84,7 @@ int BuiltMovie::definedOnFrame(std::uint16_t id) const {
   const auto frames = framesOf(movie.tags);
   for (std::size_t f = 0; f < frames.size(); ++f) {
     for (const swf::Tag* tag : frames[f]) {
-      if (builder::definedId(tag->body) == id) {
+      if (swf::characterIdOf(tag->body) == id) {
         return static_cast<int>(f + 1);
       }
     }

@@ -9,6 +9,7 @@
 
 #include "assets/builder/movie_builder.h"
 #include "assets/tests/movie_replay.h"
+#include "swf/tag_codes.h"
 
 namespace movie_test {
 namespace {
@@ -165,7 +166,7 @@ TEST(Movie, EveryCharacterDefinedOnceBeforeItsUse) {
   const BuiltMovie& m = builtMovie();
   std::set<std::uint16_t> defined;
   for (const swf::Tag& tag : m.movie.tags) {
-    const std::uint16_t id = builder::definedId(tag.body);
+    const std::uint16_t id = swf::characterIdOf(tag.body).value_or(0);
     if (id != 0) {
       EXPECT_TRUE(defined.insert(id).second) << "character " << id << " defined twice";
       for (std::uint16_t ref : builder::referencedIds(tag.body)) {
