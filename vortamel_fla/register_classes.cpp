@@ -1,5 +1,6 @@
 #include "vortamel_fla/register_classes.h"
 
+#include "vortamel_fla/class_names.h"
 #include "vortamel_fla/main_timeline.h"
 #include "vortamel_fla/s_22.h"
 #include "vortamel_fla/s_35.h"
@@ -16,18 +17,18 @@
 namespace vortamel_fla {
 
 void registerClasses(player::ClassRegistry& classes) {
-  classes.add<MainTimeline>("vortamel_fla.MainTimeline");
-  classes.add<S_22>("vortamel_fla.S_22");
-  classes.add<S_35>("vortamel_fla.S_35");
-  classes.add<S_42>("vortamel_fla.S_42");
-  classes.add<S_43>("vortamel_fla.S_43");
-  classes.add<S_46>("vortamel_fla.S_46");
-  classes.add<S_47>("vortamel_fla.S_47");
-  classes.add<S_48>("vortamel_fla.S_48");
-  classes.add<S_49>("vortamel_fla.S_49");
-  classes.add<S_50>("vortamel_fla.S_50");
-  classes.add<S_52>("vortamel_fla.S_52");
-  classes.add<S_54>("vortamel_fla.S_54");
+  classes.add<MainTimeline>(class_names::kMainTimeline);
+  classes.add<S_22>(class_names::kS22);
+  classes.add<S_35>(class_names::kS35);
+  classes.add<S_42>(class_names::kS42);
+  classes.add<S_43>(class_names::kS43);
+  classes.add<S_46>(class_names::kS46);
+  classes.add<S_47>(class_names::kS47);
+  classes.add<S_48>(class_names::kS48);
+  classes.add<S_49>(class_names::kS49);
+  classes.add<S_50>(class_names::kS50);
+  classes.add<S_52>(class_names::kS52);
+  classes.add<S_54>(class_names::kS54);
 }
 
 }  // namespace vortamel_fla

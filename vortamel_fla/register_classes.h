@@ -5,7 +5,7 @@
 
 namespace vortamel_fla {
 
-// "vortamel_fla.MainTimeline", "vortamel_fla.S_22", ... "vortamel_fla.S_54".
+// Under the names of vortamel_fla/class_names.h.
 void registerClasses(player::ClassRegistry& classes);
 
 }  // namespace vortamel_fla

@@ -5,10 +5,13 @@
 
 #include "assets/movie/ids.h"
 #include "assets/movie/movie_parts.h"
+#include "vortamel_fla/class_names.h"
 
 namespace movie {
 
 namespace {
+
+namespace class_names = vortamel_fla::class_names;
 
 swf::Tag bindings(std::initializer_list<swf::SymbolClass::Entry> entries) {
   return swf::Tag{swf::SymbolClass{std::vector<swf::SymbolClass::Entry>(entries)}};
@@ -25,18 +28,18 @@ void addCodeAndBindings(MovieBuilder& movie, const CodeDigest& digest) {
   std::copy(digest.begin(), digest.end(), code.data.begin() + 4);
   builder::Timeline& root = movie.root();
   root.addTag(1, swf::Tag{code});
-  root.addTag(1, bindings({{0, "vortamel_fla.MainTimeline"}}));
-  root.addTag(138, bindings({{ids::kTagline, "vortamel_fla.S_22"}}));
-  root.addTag(ids::kGameFrame, bindings({{ids::kEndSign, "vortamel_fla.S_54"},
-                                         {ids::kLid, "vortamel_fla.S_52"},
-                                         {ids::kKey, "vortamel_fla.S_42"},
-                                         {ids::kSegment1, "vortamel_fla.S_50"},
-                                         {ids::kSegment2, "vortamel_fla.S_49"},
-                                         {ids::kSegment3, "vortamel_fla.S_48"},
-                                         {ids::kSegment4, "vortamel_fla.S_47"},
-                                         {ids::kSegment5, "vortamel_fla.S_46"},
-                                         {ids::kBow, "vortamel_fla.S_43"},
-                                         {ids::kCuttingMachine, "vortamel_fla.S_35"}}));
+  root.addTag(1, bindings({{0, class_names::kMainTimeline}}));
+  root.addTag(138, bindings({{ids::kTagline, class_names::kS22}}));
+  root.addTag(ids::kGameFrame, bindings({{ids::kEndSign, class_names::kS54},
+                                         {ids::kLid, class_names::kS52},
+                                         {ids::kKey, class_names::kS42},
+                                         {ids::kSegment1, class_names::kS50},
+                                         {ids::kSegment2, class_names::kS49},
+                                         {ids::kSegment3, class_names::kS48},
+                                         {ids::kSegment4, class_names::kS47},
+                                         {ids::kSegment5, class_names::kS46},
+                                         {ids::kBow, class_names::kS43},
+                                         {ids::kCuttingMachine, class_names::kS35}}));
 }
 
 }  // namespace movie
