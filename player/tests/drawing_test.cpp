@@ -9,20 +9,11 @@
 namespace player {
 namespace {
 
+using testing::asMask;
+using testing::describe;
 using testing::Frame;
 using testing::TestPlayer;
-
-swf::PlaceObject withAlpha(swf::PlaceObject p, std::int16_t alpha256) {
-  swf::ColorTransform c;
-  c.mult = swf::ColorTransform::Terms{256, 256, 256, alpha256};
-  p.colorTransform = c;
-  return p;
-}
-
-swf::PlaceObject asMask(swf::PlaceObject p, std::uint16_t clipDepth) {
-  p.clipDepth = clipDepth;
-  return p;
-}
+using testing::withAlpha;
 
 // Root: shape 1 at depth 1; a clip at depth 2 at (10, 20) and half alpha
 // holding shape 2 at (5, 5) and quarter alpha; a mask (shape 3) at depth 3
@@ -41,27 +32,6 @@ swf::Movie layered() {
       defs, {Frame{testing::place(1, 1), withAlpha(testing::place(2, 10, "", 10, 20), 128),
                    asMask(testing::place(3, 3), 5), testing::place(4, 4), testing::place(5, 5),
                    testing::place(6, 6)}});
-}
-
-std::string describe(const DrawList& list) {
-  std::string out;
-  for (const auto& c : list.commands) {
-    if (!out.empty()) {
-      out += ' ';
-    }
-    if (const auto* s = std::get_if<ShapeDraw>(&c)) {
-      out += "shape" + std::to_string(s->shape->id);
-    } else if (std::holds_alternative<BeginMask>(c)) {
-      out += "mask(";
-    } else if (std::holds_alternative<BeginMasked>(c)) {
-      out += "|";
-    } else if (std::holds_alternative<EndMask>(c)) {
-      out += ")";
-    } else {
-      out += "text";
-    }
-  }
-  return out;
 }
 
 TEST(DrawList, DepthOrderAndMasksAroundWhatTheyClip) {

@@ -1,7 +1,9 @@
 #include "test_movie.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
+#include <variant>
 
 namespace player::testing {
 
@@ -59,6 +61,39 @@ swf::PlaceObject moveTo(std::uint16_t depth, double x, double y) {
 }
 
 swf::RemoveObject removeAt(std::uint16_t depth) { return swf::RemoveObject{depth}; }
+
+swf::PlaceObject withAlpha(swf::PlaceObject p, std::int16_t alpha256) {
+  swf::ColorTransform c;
+  c.mult = swf::ColorTransform::Terms{256, 256, 256, alpha256};
+  p.colorTransform = c;
+  return p;
+}
+
+swf::PlaceObject asMask(swf::PlaceObject p, std::uint16_t clipDepth) {
+  p.clipDepth = clipDepth;
+  return p;
+}
+
+std::string describe(const DrawList& list) {
+  std::string out;
+  for (const auto& c : list.commands) {
+    if (!out.empty()) {
+      out += ' ';
+    }
+    if (const auto* s = std::get_if<ShapeDraw>(&c)) {
+      out += "shape" + std::to_string(s->shape->id);
+    } else if (std::holds_alternative<BeginMask>(c)) {
+      out += "mask(";
+    } else if (std::holds_alternative<BeginMasked>(c)) {
+      out += "|";
+    } else if (std::holds_alternative<EndMask>(c)) {
+      out += ")";
+    } else {
+      out += "text";
+    }
+  }
+  return out;
+}
 
 swf::DefineSprite sprite(std::uint16_t id, const std::vector<Frame>& frames) {
   swf::DefineSprite s;

@@ -40,12 +40,19 @@ swf::PlaceObject place(std::uint16_t depth, std::uint16_t id, const std::string&
                        double x = 0, double y = 0);
 swf::PlaceObject moveTo(std::uint16_t depth, double x, double y);
 swf::RemoveObject removeAt(std::uint16_t depth);
+// The placement with a colour transform of that alpha (in 256ths).
+swf::PlaceObject withAlpha(swf::PlaceObject p, std::int16_t alpha256);
+// The placement as a mask over the depths above it up to `clipDepth`.
+swf::PlaceObject asMask(swf::PlaceObject p, std::uint16_t clipDepth);
 swf::DefineSprite sprite(std::uint16_t id, const std::vector<Frame>& frames);
 swf::SymbolClass bind(const std::vector<std::pair<std::uint16_t, std::string>>& entries);
 // A button with one rectangle as up, over and down pictures (each a shape of
 // its own id) and `hit` as the hit area.
 swf::DefineButton2 button(std::uint16_t id, std::uint16_t upShape, std::uint16_t overShape,
                           std::uint16_t downShape, std::uint16_t hitShape);
+
+// The draw list in words: "shape1 mask( shape3 | shape4 ) text".
+std::string describe(const DrawList& list);
 
 // A 320 x 480 movie at 24 frames a second: the definitions first (in frame
 // 1), then the root frames.

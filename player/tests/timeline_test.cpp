@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "player/flash.h"
 #include "test_movie.h"
@@ -388,27 +387,18 @@ TEST(TimelineMoves, StopForAnObjectThatCodeHasMoved) {
 namespace player {
 namespace {
 
-// What the stage shows, in words: each drawing command's shape, position,
-// alpha and the mask markers; the root's children by name ("instance" for
-// the unnamed, whose numbers depend on how many came before).
+// What the stage shows: the draw list, then the root's children with their
+// position and alpha ("instance" for the unnamed, whose numbers depend on how
+// many came before).
 std::string shown(Player& player) {
-  std::string out;
-  for (const DrawCommand& command : player.drawList().commands) {
-    if (const auto* shape = std::get_if<ShapeDraw>(&command)) {
-      out += "shape" + std::to_string(shape->shape->id) + "@" + std::to_string(shape->matrix.tx) +
-             "," + std::to_string(shape->matrix.ty) + "a" + std::to_string(shape->color.aMul) + " ";
-    } else if (std::holds_alternative<BeginMask>(command)) {
-      out += "mask ";
-    } else if (std::holds_alternative<BeginMasked>(command)) {
-      out += "masked ";
-    } else if (std::holds_alternative<EndMask>(command)) {
-      out += "end ";
-    }
-  }
+  std::string out = testing::describe(player.drawList());
   auto& root = player.root();
   for (int i = 0; i < root.numChildren(); ++i) {
-    const std::string& name = root.getChildAt(i)->name();
-    out += name.starts_with("instance") ? "instance " : name + " ";
+    const auto child = root.getChildAt(i);
+    const std::string& name = child->name();
+    out += " " + (name.starts_with("instance") ? std::string("instance") : name) + "@" +
+           std::to_string(child->x()) + "," + std::to_string(child->y()) + "a" +
+           std::to_string(child->alpha());
   }
   return out;
 }
@@ -436,9 +426,8 @@ class Placements : public ::testing::TestWithParam<PlacementCase> {};
 // frame 2 is the same whether the root plays into it or jumps back to it.
 TEST_P(Placements, PlayingIntoAFrameAndJumpingToItShowTheSame) {
   const PlacementCase& c = GetParam();
-  swf::PlaceObject first = testing::place(1, 1, "a", 5, 5);
-  first.colorTransform = swf::ColorTransform{swf::ColorTransform::Terms{256, 256, 256, 128}, {}};
-  first.clipDepth = 2;
+  const swf::PlaceObject first =
+      testing::asMask(testing::withAlpha(testing::place(1, 1, "a", 5, 5), 128), 2);
   const std::vector<swf::TagBody> defs = {testing::rectangle(1, 0, 0, 10, 10),
                                           testing::rectangle(2, 0, 0, 20, 20),
                                           testing::rectangle(3, 0, 0, 30, 30)};
@@ -456,21 +445,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Placements,
     ::testing::Values(PlacementCase{"a move of the same object changes what the tag gives",
                                     placementOf(true, std::nullopt, testing::translate(20, 20)),
-                                    "mask shape1@20.000000,20.000000a0.500000 masked "
-                                    "shape2@0.000000,0.000000a1.000000 end a instance "},
+                                    "mask( shape1 | shape2 ) a@20.000000,20.000000a0.500000 "
+                                    "instance@0.000000,0.000000a1.000000"},
                       PlacementCase{"a move onto another character keeps what the tag leaves out",
                                     placementOf(true, 3, std::nullopt),
-                                    "mask shape3@5.000000,5.000000a0.500000 masked "
-                                    "shape2@0.000000,0.000000a1.000000 end instance instance "},
+                                    "mask( shape3 | shape2 ) instance@5.000000,5.000000a0.500000 "
+                                    "instance@0.000000,0.000000a1.000000"},
                       PlacementCase{"a move onto another character takes what the tag gives",
                                     placementOf(true, 3, testing::translate(20, 20)),
-                                    "mask shape3@20.000000,20.000000a0.500000 masked "
-                                    "shape2@0.000000,0.000000a1.000000 end instance instance "},
-                      PlacementCase{
-                          "a placement that is no move starts afresh",
-                          placementOf(false, 3, testing::translate(20, 20)),
-                          "shape3@20.000000,20.000000a1.000000 shape2@0.000000,0.000000a1.000000 "
-                          "instance instance "}),
+                                    "mask( shape3 | shape2 ) instance@20.000000,20.000000a0.500000 "
+                                    "instance@0.000000,0.000000a1.000000"},
+                      PlacementCase{"a placement that is no move starts afresh",
+                                    placementOf(false, 3, testing::translate(20, 20)),
+                                    "shape3 shape2 instance@20.000000,20.000000a1.000000 "
+                                    "instance@0.000000,0.000000a1.000000"}),
     [](const ::testing::TestParamInfo<PlacementCase>& p) {
       std::string name;
       for (const char ch : std::string(p.param.name)) {
