@@ -17,7 +17,14 @@ struct Player::Impl {
       : random(randomSeed),
         movie(std::move(m)),
         ctx(movie, fileLength, classes, host),
-        texts(ctx.library()),
+        texts(ctx.library(),
+              [this](std::uint16_t text, std::uint16_t font) {
+                ctx.reportOnce("font of " + std::to_string(text),
+                               "text " + std::to_string(text) + " asks for font " +
+                                   std::to_string(font) +
+                                   ", which the movie does not hold: what it writes in that "
+                                   "font is left out.");
+              }),
         pointer(ctx, texts) {
     checkMovieStructure(movie);
   }

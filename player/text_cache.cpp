@@ -6,6 +6,14 @@
 
 namespace player {
 
+const swf::DefineFont3* TextCache::font(std::uint16_t text, std::uint16_t id) const {
+  const auto* found = library_.font(id);
+  if (found == nullptr && missingFont_) {
+    missingFont_(text, id);
+  }
+  return found;
+}
+
 const LaidOutText& TextCache::of(const TextField& field) {
   FieldEntry& entry = fields_[&field];
   const auto* def = field.definition();
@@ -17,9 +25,9 @@ const LaidOutText& TextCache::of(const TextField& field) {
   entry.source = field.source();
   entry.html = field.sourceIsHtml();
   entry.text = LaidOutText{};
-  const auto* font = def && def->fontId ? library_.font(*def->fontId) : nullptr;
-  if (font != nullptr) {
-    entry.text = layoutEditText(*def, *font, field.source(), field.sourceIsHtml());
+  const swf::DefineFont3* face = def && def->fontId ? font(def->id, *def->fontId) : nullptr;
+  if (face != nullptr) {
+    entry.text = layoutEditText(*def, *face, field.source(), field.sourceIsHtml());
   }
   return entry.text;
 }
@@ -30,8 +38,9 @@ const LaidOutText& TextCache::of(const StaticText& text) {
     return it->second;
   }
   if (text.definition() != nullptr) {
+    const std::uint16_t textId = text.definition()->id;
     it->second = layoutStaticText(*text.definition(),
-                                  [this](std::uint16_t id) { return library_.font(id); });
+                                  [this, textId](std::uint16_t id) { return font(textId, id); });
   }
   return it->second;
 }

@@ -2,8 +2,11 @@
 // changes.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "player/text_layout.h"
@@ -19,7 +22,12 @@ using LaidOutText = TextLayout;
 
 class TextCache {
  public:
-  explicit TextCache(const Library& library) : library_(library) {}
+  // Told each time a text is laid out without its font (the text's id, the
+  // font's); the text, or that part of it, is left out.
+  using MissingFont = std::function<void(std::uint16_t text, std::uint16_t font)>;
+
+  explicit TextCache(const Library& library, MissingFont missingFont = {})
+      : library_(library), missingFont_(std::move(missingFont)) {}
   const LaidOutText& of(const TextField& field);
   const LaidOutText& of(const StaticText& text);
 
@@ -30,7 +38,10 @@ class TextCache {
     bool html = false;
     LaidOutText text;
   };
+  [[nodiscard]] const swf::DefineFont3* font(std::uint16_t text, std::uint16_t id) const;
+
   const Library& library_;
+  MissingFont missingFont_;
   std::unordered_map<const TextField*, FieldEntry> fields_;
   std::unordered_map<const void*, LaidOutText> statics_;  // by definition: shared
 };

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iostream>
 
+#include "player/limits.h"
 #include "render/color_transform.h"
 
 namespace render {
 namespace {
-
-// Past this many bytes of decoded pictures the cache starts afresh.
-constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
 
 // FNV-1a over the sizes, the id and a few hundred bytes spread over the
 // data: cheap each frame, and enough to tell two different tags apart.
@@ -85,34 +84,95 @@ Surface halved(cairo_surface_t* source) {
   return half;
 }
 
+std::size_t bytesOf(const std::vector<Surface>& levels) {
+  std::size_t sum = 0;
+  for (const auto& level : levels) {
+    sum += bytesOf(level.get());
+  }
+  return sum;
+}
+
 }  // namespace
+
+BitmapCache::BitmapCache(std::size_t byteLimit)
+    : byteLimit_(byteLimit),
+      report_([](const std::string& message) { std::cerr << "MOVIE: " << message << "\n"; }) {}
+
+void BitmapCache::beginFrame() {
+  std::lock_guard lock(mutex_);
+  ++frame_;
+}
+
+void BitmapCache::forget(std::map<const swf::DefineBitsJpeg3*, Entry>::iterator it) {
+  bytes_ -= bytesOf(it->second.picture.get()) + bytesOf(it->second.tint.get()) +
+            bytesOf(it->second.reduced);
+  entries_.erase(it);
+}
+
+bool BitmapCache::makeRoom(std::size_t wanted) {
+  while (bytes_ + wanted > byteLimit_) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      const bool holdsPixels = it->second.picture != nullptr;
+      if (holdsPixels && it->second.drawnInFrame != frame_ &&
+          (oldest == entries_.end() || it->second.drawnInFrame < oldest->second.drawnInFrame)) {
+        oldest = it;
+      }
+    }
+    if (oldest == entries_.end()) {
+      return false;
+    }
+    forget(oldest);
+  }
+  return true;
+}
+
+void BitmapCache::reportOnce(const swf::DefineBitsJpeg3& bitmap, const std::string& what) {
+  if (reported_.insert(fingerprintOf(bitmap)).second && report_) {
+    report_("picture " + std::to_string(bitmap.id) + " is left out: " + what);
+  }
+}
+
+void BitmapCache::decodeInto(Entry& entry, const swf::DefineBitsJpeg3& bitmap) {
+  try {
+    entry.picture = decodeBitmap(bitmap);
+  } catch (const BitmapError& error) {
+    entry.failed = true;
+    reportOnce(bitmap, error.what());
+    return;
+  }
+  const std::size_t added = bytesOf(entry.picture.get());
+  entry.leftOutBytes = 0;
+  if (!makeRoom(added)) {
+    entry.picture.reset();
+    entry.leftOutBytes = added;
+    reportOnce(bitmap, "the pictures on screen already take the " +
+                           std::to_string(byteLimit_ >> 20) + " MB the player holds decoded");
+    return;
+  }
+  bytes_ += added;
+}
 
 BitmapCache::Entry& BitmapCache::entryFor(const swf::DefineBitsJpeg3& bitmap) {
   std::uint64_t fingerprint = fingerprintOf(bitmap);
   auto it = entries_.find(&bitmap);
-  if (it != entries_.end() && it->second.fingerprint == fingerprint) {
-    return it->second;
+  if (it != entries_.end() && it->second.fingerprint != fingerprint) {
+    forget(it);
+    it = entries_.end();
   }
-  if (it != entries_.end()) {
-    bytes_ -= bytesOf(it->second.picture.get()) + bytesOf(it->second.tint.get());
-    for (const auto& level : it->second.reduced) bytes_ -= bytesOf(level.get());
-    entries_.erase(it);
+  if (it == entries_.end()) {
+    Entry fresh;
+    fresh.fingerprint = fingerprint;
+    it = entries_.emplace(&bitmap, std::move(fresh)).first;
+    it->second.drawnInFrame = frame_;
+    decodeInto(it->second, bitmap);
+  } else if (it->second.leftOutBytes != 0 && it->second.drawnInFrame != frame_ &&
+             makeRoom(it->second.leftOutBytes)) {
+    // Left out for want of room, which there is now.
+    decodeInto(it->second, bitmap);
   }
-
-  Entry entry;
-  entry.fingerprint = fingerprint;
-  try {
-    entry.picture = decodeBitmap(bitmap);
-  } catch (const BitmapError&) {
-    entry.failed = true;
-  }
-  std::size_t added = bytesOf(entry.picture.get());
-  if (bytes_ + added > kMaxBytes) {
-    entries_.clear();
-    bytes_ = 0;
-  }
-  bytes_ += added;
-  return entries_.emplace(&bitmap, std::move(entry)).first->second;
+  it->second.drawnInFrame = frame_;
+  return it->second;
 }
 
 cairo_surface_t* BitmapCache::picture(const swf::DefineBitsJpeg3& bitmap, int level) {
@@ -123,6 +183,7 @@ cairo_surface_t* BitmapCache::picture(const swf::DefineBitsJpeg3& bitmap, int le
     if (entry.reduced.size() < static_cast<std::size_t>(i)) {
       entry.reduced.push_back(halved(at));
       bytes_ += bytesOf(entry.reduced.back().get());
+      makeRoom(0);
     }
     cairo_surface_t* next = entry.reduced[i - 1].get();
     if (next == nullptr) break;  // could not be made: draw from the larger one
@@ -143,6 +204,7 @@ cairo_surface_t* BitmapCache::tinted(const swf::DefineBitsJpeg3& bitmap,
     entry.tint = tintedCopy(entry.picture.get(), xf);
     entry.tintXf = xf;
     bytes_ += bytesOf(entry.tint.get());
+    makeRoom(0);
   }
   return entry.tint.get();
 }
@@ -158,8 +220,18 @@ std::size_t BitmapCache::size() const {
   return entries_.size();
 }
 
+std::size_t BitmapCache::bytes() const {
+  std::lock_guard lock(mutex_);
+  return bytes_;
+}
+
+void BitmapCache::setReport(Report report) {
+  std::lock_guard lock(mutex_);
+  report_ = std::move(report);
+}
+
 BitmapCache& BitmapCache::shared() {
-  static BitmapCache cache;
+  static BitmapCache cache(player::limits::kDecodedBytes);
   return cache;
 }
 

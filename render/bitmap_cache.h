@@ -1,13 +1,21 @@
 // Decoded pictures, kept across frames. Entries are found by the tag's
 // address and checked against its contents, so that a tag freed and another
 // made at the same address is never shown with the old picture.
+//
+// The pictures held decoded stay within the player's byte limit: when a new
+// one would pass it, the pictures least lately drawn are let go first, never
+// one drawn in the frame being drawn. A picture that cannot be held even so,
+// or cannot be decoded at all, is left out and reported once.
 #pragma once
 
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "player/draw_list.h"
@@ -17,6 +25,14 @@ namespace render {
 
 class BitmapCache {
  public:
+  // Where reports of pictures left out go (standard error unless set).
+  using Report = std::function<void(const std::string&)>;
+
+  explicit BitmapCache(std::size_t byteLimit);
+
+  // A new frame starts: pictures asked for from now on are on screen.
+  void beginFrame();
+
   // The decoded picture, or nullptr when it cannot be decoded (a picture
   // that fails once is not tried again while it stays cached). Level n is
   // the picture reduced n times to half its size (at least 1 pixel), made
@@ -28,8 +44,11 @@ class BitmapCache {
 
   void clear();
   [[nodiscard]] std::size_t size() const;
+  // Bytes of decoded pixels held, copies included.
+  [[nodiscard]] std::size_t bytes() const;
+  void setReport(Report report);
 
-  // The one cache behind render::draw.
+  // The one cache behind render::draw, within the player's limit.
   static BitmapCache& shared();
 
  private:
@@ -38,14 +57,26 @@ class BitmapCache {
     Surface picture;
     std::vector<Surface> reduced;  // levels 1, 2, ...
     bool failed = false;
+    std::size_t leftOutBytes = 0;  // decoded but not held: no room left
     player::ColorXf tintXf;
     Surface tint;
+    std::uint64_t drawnInFrame = 0;
   };
   Entry& entryFor(const swf::DefineBitsJpeg3& bitmap);
+  void decodeInto(Entry& entry, const swf::DefineBitsJpeg3& bitmap);
+  // Lets go of pictures not drawn in this frame, least lately drawn first,
+  // until `wanted` more bytes fit; false when they still do not.
+  bool makeRoom(std::size_t wanted);
+  void forget(std::map<const swf::DefineBitsJpeg3*, Entry>::iterator it);
+  void reportOnce(const swf::DefineBitsJpeg3& bitmap, const std::string& what);
 
   mutable std::mutex mutex_;
+  std::size_t byteLimit_;
   std::map<const swf::DefineBitsJpeg3*, Entry> entries_;
   std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 1;
+  Report report_;
+  std::set<std::uint64_t> reported_;  // fingerprints
 };
 
 }  // namespace render

@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "player/limits.h"
+
 namespace render {
 namespace {
-
-// Pictures larger than this are refused rather than allocated.
-constexpr std::size_t kMaxSide = 16384;
-constexpr std::size_t kMaxPixels = std::size_t{64} << 20;
 
 struct JpegErrors {
   jpeg_error_mgr manager{};
   std::jmp_buf jump{};
   char message[JMSG_LENGTH_MAX] = {};
+  // Set when the header declares a picture past the limits.
+  std::uint64_t tooLargeWidth = 0, tooLargeHeight = 0;
 };
 
 void onJpegError(j_common_ptr info) {
@@ -32,9 +32,23 @@ void onJpegError(j_common_ptr info) {
 
 void ignoreJpegWarning(j_common_ptr /*info*/, int /*level*/) {}
 
-bool checkedSize(std::size_t width, std::size_t height) {
-  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
-         width * height <= kMaxPixels;
+std::string sizeText(std::uint64_t width, std::uint64_t height) {
+  return "picture of " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels, more than the player draws (" + std::to_string(player::limits::kPicturePixels) +
+         " pixels, " + std::to_string(player::limits::kPictureSide) + " on a side)";
+}
+
+// Pictures past the limits are refused before their pixels are allocated.
+bool checkedSize(std::uint64_t width, std::uint64_t height) {
+  return width > 0 && height > 0 && width <= player::limits::kPictureSide &&
+         height <= player::limits::kPictureSide && width * height <= player::limits::kPicturePixels;
+}
+
+void checkSize(int width, int height) {
+  if (!checkedSize(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height))) {
+    throw BitmapError(
+        sizeText(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height)));
+  }
 }
 
 Surface newSurface(int width, int height) {
@@ -64,8 +78,8 @@ bool decodeJpegInto(std::span<const std::uint8_t> data, JpegErrors& errors,
   info.out_color_space = JCS_EXT_BGRA;
   jpeg_start_decompress(&info);
   if (!checkedSize(info.output_width, info.output_height)) {
-    std::snprintf(errors.message, sizeof errors.message, "picture of %ux%u is too large",
-                  info.output_width, info.output_height);
+    errors.tooLargeWidth = info.output_width;
+    errors.tooLargeHeight = info.output_height;
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -101,7 +115,9 @@ Surface decodeJpeg(std::span<const std::uint8_t> data) {
   jpeg_decompress_struct info{};
   Surface surface;
   if (!decodeJpegInto(data, errors, info, surface)) {
-    throw BitmapError(std::string("bad JPEG data: ") + errors.message);
+    throw BitmapError(errors.tooLargeWidth != 0
+                          ? sizeText(errors.tooLargeWidth, errors.tooLargeHeight)
+                          : std::string("bad JPEG data: ") + errors.message);
   }
   cairo_surface_mark_dirty(surface.get());
   return surface;
@@ -131,6 +147,7 @@ Surface decodePng(std::span<const std::uint8_t> data) {
   // Always hand back ARGB32, whatever format the PNG came in.
   int width = cairo_image_surface_get_width(png.get());
   int height = cairo_image_surface_get_height(png.get());
+  checkSize(width, height);
   Surface surface = newSurface(width, height);
   cairo_t* cr = cairo_create(surface.get());
   cairo_set_source_surface(cr, png.get(), 0, 0);

@@ -141,6 +141,7 @@ void draw(const player::DrawList& list, cairo_t* cr, double scale) {
   ctx.cr = cr;
   ctx.bitmaps = list.bitmaps;
   ctx.cache = &BitmapCache::shared();
+  ctx.cache->beginFrame();
   cairo_get_matrix(cr, &ctx.stage);
   {
     MaskStack masks(ctx);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "player/draw_list.h"
+#include "player/limits.h"
 
 namespace render {
 
@@ -19,8 +20,11 @@ void draw(const player::DrawList& list, cairo_t* cr, double scale);
 // Cairo makes images of 1 to 32767 pixels each way.
 struct ShotSize {
   double width = 0, height = 0;
+  // A shot is held whole in memory: no larger than the biggest picture the
+  // player decodes, four times over.
   [[nodiscard]] bool drawable() const {
-    return width >= 1 && height >= 1 && width <= 32767 && height <= 32767;
+    return width >= 1 && height >= 1 && width <= 32767 && height <= 32767 &&
+           width * height <= 4.0 * static_cast<double>(player::limits::kPicturePixels);
   }
 };
 ShotSize shotSize(double stageWidth, double stageHeight, double scale);

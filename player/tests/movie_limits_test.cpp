@@ -190,6 +190,33 @@ TEST(ShapesOfManyEdges, KeepEveryEdgeInTheirOutline) {
   }
 }
 
+TEST(TextsWithoutTheirFont, AreToldOnceEachAndTheMovieGoesOn) {
+  swf::DefineText text;
+  text.id = 3;
+  swf::TextRecord record;
+  record.fontId = 40;
+  record.textHeight = 240;
+  record.glyphs = {{0, 200}, {1, 200}};
+  text.records = {record};
+  swf::DefineEditText field;
+  field.id = 4;
+  field.fontId = 41;
+  field.fontHeight = 240;
+  field.initialText = "hola";
+  TestPlayer t(
+      testing::movie({text, field, testing::rectangle(1, 0, 0, 10, 10)},
+                     {Frame{testing::place(1, 3), testing::place(2, 4), testing::place(3, 1)}}));
+  for (int i = 0; i < 3; ++i) {
+    t.ticks(1);
+    EXPECT_EQ(t.player->drawList().commands.size(), 1U) << "the square alone is drawn";
+  }
+  ASSERT_EQ(t.host.warnings.size(), 2U);
+  EXPECT_NE(t.host.warnings[0].find("text 3 asks for font 40"), std::string::npos)
+      << t.host.warnings[0];
+  EXPECT_NE(t.host.warnings[1].find("text 4 asks for font 41"), std::string::npos)
+      << t.host.warnings[1];
+}
+
 struct VersionCase {
   int version;
   bool told;

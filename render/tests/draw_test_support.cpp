@@ -113,6 +113,19 @@ swf::Bytes encodeJpeg(const Picture& p, int quality) {
   return bytes;
 }
 
+swf::Bytes declaringSize(swf::Bytes jpeg, std::uint32_t width, std::uint32_t height) {
+  for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC1)) {  // frame header
+      jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8);
+      jpeg[i + 6] = static_cast<std::uint8_t>(height);
+      jpeg[i + 7] = static_cast<std::uint8_t>(width >> 8);
+      jpeg[i + 8] = static_cast<std::uint8_t>(width);
+      return jpeg;
+    }
+  }
+  throw std::logic_error("no frame header in the JPEG");
+}
+
 swf::Bytes packAlpha(const Picture& p) {
   swf::Bytes plane;
   for (const auto& c : p.pixels) {

@@ -38,6 +38,9 @@ struct Picture {
 };
 swf::Bytes encodeJpeg(const Picture& p, int quality = 100);
 swf::Bytes packAlpha(const Picture& p);
+// The JPEG with its frame header saying width x height while its data holds
+// the picture it was made from, as in a crafted movie.
+swf::Bytes declaringSize(swf::Bytes jpeg, std::uint32_t width, std::uint32_t height);
 swf::DefineBitsJpeg3 pictureTag(std::uint16_t id, const Picture& p, bool withAlpha);
 
 class Pictures : public player::BitmapLookup {

@@ -1,0 +1,38 @@
+// Writes the large crafted movies that scripts/measure_crafted_movies.sh
+// plays and dumps, each asking far more than the player's limits allow.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fuzz/crafted_movies.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: crafted_movies FOLDER\n";
+    return 2;
+  }
+  const std::string folder = argv[1];
+  const std::vector<std::pair<std::string, swf::Movie (*)()>> movies = {
+      {"sprites_2p20", [] { return crafted::multiplyingSprites(20, 2); }},
+      {"sprites_25_levels", [] { return crafted::multiplyingSprites(25, 2); }},
+      {"sprite_ring_42", [] { return crafted::spriteRing(42); }},
+      {"shape_400k_edges", [] { return crafted::shapeOfEdges(400'000); }},
+      {"shape_2m_edges", [] { return crafted::shapeOfEdges(2'000'000); }},
+      {"shapes_19mb", [] { return crafted::manyShapes(std::size_t{19} << 20, 900'000); }},
+      {"picture_16384x4096", [] { return crafted::declaredPicture(16384, 4096); }},
+      {"version_99", [] { return crafted::ofVersion(99); }},
+      {"text_without_font", [] { return crafted::textWithoutFont(); }},
+  };
+  try {
+    for (const auto& [name, make] : movies) {
+      const std::string path = folder + "/" + name + ".swf";
+      std::cout << path << " " << crafted::save(path, make()) << " bytes\n";
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "crafted_movies: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
