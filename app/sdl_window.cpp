@@ -19,6 +19,12 @@ constexpr double kOffStage = -1000;
 // The pointer gone from the stage: a move to a place off it.
 constexpr PointerEvent kPointerAway{PointerEvent::Kind::Move, kOffStage, kOffStage};
 
+// A window side for a stage side: whole pixels, within what SDL opens.
+int windowPixels(double side) {
+  constexpr double kLargest = 16384;
+  return static_cast<int>(std::clamp(std::round(side), 1.0, kLargest));
+}
+
 int millisecondsUntil(Clock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
   return static_cast<int>(std::clamp<std::int64_t>(left, 0, 1000));
@@ -26,7 +32,7 @@ int millisecondsUntil(Clock::time_point deadline) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(std::ostream& log) : log_(log) {
+SdlWindow::SdlWindow(std::ostream& log, player::StageSize stage) : log_(log), stage_(stage) {
   const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
   if (!driverChosen && std::getenv("DISPLAY") == nullptr &&
       std::getenv("WAYLAND_DISPLAY") == nullptr) {
@@ -46,20 +52,22 @@ SdlWindow::SdlWindow(std::ostream& log) : log_(log) {
     SDL_Quit();
     throw NoDisplayError("SDL found only its " + std::string(driver) + " video driver");
   }
-  SDL_Rect usable{0, 0, kStageWidth * 2, kStageHeight * 2 + kDecorationAllowance};
+  SDL_Rect usable{0, 0, windowPixels(stage_.width * 2),
+                  windowPixels(stage_.height * 2 + kDecorationAllowance)};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
     SDL_GetDisplayBounds(0, &usable);
   }
-  const double scale = openingScale(usable.w, usable.h);
+  const double scale = openingScale(stage_, usable.w, usable.h);
   window_ = SDL_CreateWindow(
-      kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(kStageWidth * scale),
-      static_cast<int>(kStageHeight * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowPixels(stage_.width * scale),
+      windowPixels(stage_.height * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     const std::string error = SDL_GetError();
     SDL_Quit();
     throw NoDisplayError(error);
   }
-  SDL_SetWindowMinimumSize(window_, kStageWidth / 4, kStageHeight / 4);
+  SDL_SetWindowMinimumSize(window_, windowPixels(stage_.width / 4),
+                           windowPixels(stage_.height / 4));
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) {
     const std::string error = SDL_GetError();
@@ -183,7 +191,7 @@ StageFit SdlWindow::currentFit() const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  return fitStage(width, height);
+  return fitStage(stage_, width, height);
 }
 
 void SdlWindow::pointerAt(PointerEvent::Kind kind, double drawableX, double drawableY,

@@ -25,9 +25,9 @@ class NoDisplayError : public std::runtime_error {
 
 class SdlWindow : public Shell {
  public:
-  // Opens the window titled "vortamelía" and the audio device; messages go
-  // to `log`. Throws NoDisplayError.
-  explicit SdlWindow(std::ostream& log);
+  // Opens the window titled "vortamelía" for a stage of `stage` pixels, and
+  // the audio device; messages go to `log`. Throws NoDisplayError.
+  SdlWindow(std::ostream& log, player::StageSize stage);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -50,6 +50,7 @@ class SdlWindow : public Shell {
   bool makeTarget(int width, int height);
 
   std::ostream& log_;
+  player::StageSize stage_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

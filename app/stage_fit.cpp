@@ -5,24 +5,27 @@
 
 namespace app {
 
-StageFit fitStage(int drawableWidth, int drawableHeight) {
-  if (drawableWidth <= 0 || drawableHeight <= 0) {
+StageFit fitStage(player::StageSize stage, int drawableWidth, int drawableHeight) {
+  if (drawableWidth <= 0 || drawableHeight <= 0 || !(stage.width > 0 && stage.height > 0)) {
     return {};
   }
   const double scale =
-      std::min(double(drawableWidth) / kStageWidth, double(drawableHeight) / kStageHeight);
+      std::min(double(drawableWidth) / stage.width, double(drawableHeight) / stage.height);
   StageFit fit;
   fit.scale = scale;
-  fit.width = std::min(drawableWidth, static_cast<int>(std::lround(kStageWidth * scale)));
-  fit.height = std::min(drawableHeight, static_cast<int>(std::lround(kStageHeight * scale)));
+  fit.width = std::min(drawableWidth, static_cast<int>(std::lround(stage.width * scale)));
+  fit.height = std::min(drawableHeight, static_cast<int>(std::lround(stage.height * scale)));
   fit.x = (drawableWidth - fit.width) / 2;
   fit.y = (drawableHeight - fit.height) / 2;
   return fit;
 }
 
-double openingScale(int usableWidth, int usableHeight) {
-  const double fit = std::min(double(usableWidth) / kStageWidth,
-                              double(usableHeight - kDecorationAllowance) / kStageHeight);
+double openingScale(player::StageSize stage, int usableWidth, int usableHeight) {
+  if (!(stage.width > 0 && stage.height > 0)) {
+    return 1;
+  }
+  const double fit = std::min(double(usableWidth) / stage.width,
+                              double(usableHeight - kDecorationAllowance) / stage.height);
   if (fit < 1) {
     return std::max(fit, 0.25);  // a tiny screen still gets a usable window
   }

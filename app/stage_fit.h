@@ -1,13 +1,12 @@
-// Where the 320 x 480 stage sits in the window, and how large the window
+// Where the movie's stage sits in the window, and how large the window
 // opens.
 #pragma once
 
 #include <optional>
 
-namespace app {
+#include "player/stage.h"
 
-inline constexpr int kStageWidth = 320;
-inline constexpr int kStageHeight = 480;
+namespace app {
 
 // The stage's rectangle in the window's drawable pixels: as large as fits,
 // aspect kept, centred, with bars on the two sides or above and below.
@@ -18,13 +17,13 @@ struct StageFit {
   bool operator==(const StageFit&) const = default;
 };
 
-StageFit fitStage(int drawableWidth, int drawableHeight);
+StageFit fitStage(player::StageSize stage, int drawableWidth, int drawableHeight);
 
 // The scale the window opens at, in screen units (points), for a screen
 // area free for windows of the given size: the largest scale in steps of a
 // quarter that fits with room for a title bar, so at least 2 where 2 fits;
 // on a screen too small for the stage at scale 1, the exact fit.
-double openingScale(int usableWidth, int usableHeight);
+double openingScale(player::StageSize stage, int usableWidth, int usableHeight);
 
 // Room kept for the window manager's title bar and frame.
 inline constexpr int kDecorationAllowance = 48;

@@ -13,7 +13,7 @@ int runWindow(MovieFile movie, const player::ClassRegistry& classes,
               std::optional<std::uint64_t> randomSeed) {
   std::unique_ptr<SdlWindow> window;
   try {
-    window = std::make_unique<SdlWindow>(std::cerr);
+    window = std::make_unique<SdlWindow>(std::cerr, player::stageSizeOf(movie.movie.header));
   } catch (const NoDisplayError& error) {
     std::cerr << "vortamel: no display to open a window on (" << error.what()
               << "); to play without one, use --headless\n";

@@ -10,10 +10,7 @@ PlayerContext::PlayerContext(const swf::Movie& movie, std::uint32_t fileLength,
       classes_(classes),
       host_(host),
       loaderInfo_(makeRef<LoaderInfo>(fileLength, fileLength)),
-      stage_(std::make_shared<Stage>(
-          (movie.header.frameSize.xMax - movie.header.frameSize.xMin) / 20.0,
-          (movie.header.frameSize.yMax - movie.header.frameSize.yMin) / 20.0,
-          movie.header.frameRate.value())) {
+      stage_(std::make_shared<Stage>(stageSizeOf(movie.header), movie.header.frameRate.value())) {
   stage_->node().context = this;
   stage_->setName("stage");
 }

@@ -2,13 +2,23 @@
 #pragma once
 
 #include "player/display_object_container.h"
+#include "swf/types.h"
 
 namespace player {
 
+// The stage's size in pixels.
+struct StageSize {
+  double width = 0, height = 0;
+  bool operator==(const StageSize&) const = default;
+};
+
+// The stage a movie asks for: its header's frame size.
+StageSize stageSizeOf(const swf::Header& header);
+
 class Stage : public DisplayObjectContainer {
  public:
-  Stage(double width, double height, double frameRate)
-      : width_(width), height_(height), frameRate_(frameRate) {}
+  Stage(StageSize size, double frameRate)
+      : width_(size.width), height_(size.height), frameRate_(frameRate) {}
   [[nodiscard]] double stageWidth() const { return width_; }
   [[nodiscard]] double stageHeight() const { return height_; }
   [[nodiscard]] double frameRate() const { return frameRate_; }

@@ -5,6 +5,9 @@
 namespace app {
 namespace {
 
+// The game's portrait stage; other movies bring their own.
+constexpr player::StageSize kGameStage{320, 480};
+
 TEST(StageFit, StageFillsTheWindowWithBarsOnOneAxis) {
   const struct {
     int width, height;
@@ -24,7 +27,7 @@ TEST(StageFit, StageFillsTheWindowWithBarsOnOneAxis) {
       {-5, -5, {}},
   };
   for (const auto& c : cases) {
-    const StageFit fit = fitStage(c.width, c.height);
+    const StageFit fit = fitStage(kGameStage, c.width, c.height);
     EXPECT_DOUBLE_EQ(fit.scale, c.expected.scale) << c.width << " x " << c.height;
     EXPECT_EQ(fit.x, c.expected.x) << c.width << " x " << c.height;
     EXPECT_EQ(fit.y, c.expected.y) << c.width << " x " << c.height;
@@ -36,7 +39,7 @@ TEST(StageFit, StageFillsTheWindowWithBarsOnOneAxis) {
 TEST(StageFit, TheStageNeverSpillsOutOfTheWindow) {
   for (int width = 1; width < 700; width += 7) {
     for (int height = 1; height < 1000; height += 11) {
-      const StageFit fit = fitStage(width, height);
+      const StageFit fit = fitStage(kGameStage, width, height);
       ASSERT_LE(fit.x + fit.width, width) << width << " x " << height;
       ASSERT_LE(fit.y + fit.height, height) << width << " x " << height;
       ASSERT_GE(fit.x, 0);
@@ -62,13 +65,48 @@ TEST(StageFit, WindowOpensAsLargeAsTheScreenAllowsAndAtLeastTwiceWhereItFits) {
       {1024, 400, 352.0 / 480},                      // below 1: the exact fit
   };
   for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(openingScale(c.usableWidth, c.usableHeight), c.scale)
+    EXPECT_DOUBLE_EQ(openingScale(kGameStage, c.usableWidth, c.usableHeight), c.scale)
         << c.usableWidth << " x " << c.usableHeight;
   }
 }
 
+// The stage's size is the movie's: a landscape movie fills a landscape
+// window, and a movie whose header gives no stage has nothing to fit.
+TEST(StageFit, TheStageIsTheMoviesOwn) {
+  const struct {
+    player::StageSize stage;
+    int width, height;
+    StageFit expected;
+    double opening;  // scale on a 1920 x 1080 screen
+  } cases[] = {
+      {{550, 400}, 1100, 800, {2.0, 0, 0, 1100, 800}, 2.5},
+      {{550, 400}, 1100, 1000, {2.0, 0, 100, 1100, 800}, 2.5},
+      {{320, 480}, 1100, 800, {800.0 / 480, 283, 0, 533, 800}, 2.0},
+      {{0, 480}, 640, 960, {}, 1},
+      {{320, -20}, 640, 960, {}, 1},
+  };
+  for (const auto& c : cases) {
+    const StageFit fit = fitStage(c.stage, c.width, c.height);
+    EXPECT_EQ(fit, c.expected) << c.stage.width << " x " << c.stage.height << " in " << c.width
+                               << " x " << c.height << ": " << fit.scale << " " << fit.x << " "
+                               << fit.y << " " << fit.width << " " << fit.height;
+    EXPECT_DOUBLE_EQ(openingScale(c.stage, 1920, 1080), c.opening)
+        << c.stage.width << " x " << c.stage.height;
+  }
+}
+
+TEST(StageSize, ComesFromTheMoviesHeader) {
+  swf::Header header;
+  header.frameSize = {0, 320 * 20, 0, 480 * 20};
+  EXPECT_EQ(player::stageSizeOf(header), (player::StageSize{320, 480}));
+  header.frameSize = {-200, 550 * 20 - 200, 100, 400 * 20 + 100};
+  EXPECT_EQ(player::stageSizeOf(header), (player::StageSize{550, 400}));
+  header.frameSize = {0, 11, 0, 30};
+  EXPECT_EQ(player::stageSizeOf(header), (player::StageSize{0.55, 1.5}));
+}
+
 TEST(StageFit, PointsOnTheStageMapToStagePixels) {
-  const StageFit fit = fitStage(800, 960);  // scale 2, bars of 80 at the sides
+  const StageFit fit = fitStage(kGameStage, 800, 960);  // scale 2, bars of 80 at the sides
   const struct {
     double x, y, stageX, stageY;
   } cases[] = {
@@ -103,7 +141,7 @@ TEST(StageFit, PointsInTheBarsAreOffTheStage) {
       {0, 0, 0, 0},            // no room for the stage at all
   };
   for (const auto& c : cases) {
-    EXPECT_FALSE(toStage(fitStage(c.width, c.height), c.x, c.y))
+    EXPECT_FALSE(toStage(fitStage(kGameStage, c.width, c.height), c.x, c.y))
         << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
   }
 }
