@@ -36,9 +36,11 @@ Decoder openDecoder() {
     throw Mp3Error(std::string("cannot start the MP3 decoder: ") + mpg123_plain_strerror(error));
   }
   mpg123_handle* handle = decoder.get();
-  check(mpg123_param(handle, MPG123_FLAGS,
-                     MPG123_QUIET | MPG123_FORCE_STEREO | MPG123_AUTO_RESAMPLE, 0.0),
-        "cannot set the MP3 decoder's flags");
+  check(
+      mpg123_param(
+          handle, MPG123_FLAGS,
+          MPG123_QUIET | MPG123_FORCE_STEREO | MPG123_AUTO_RESAMPLE | MPG123_NO_FRANKENSTEIN, 0.0),
+      "cannot set the MP3 decoder's flags");
   check(mpg123_format_none(handle), "cannot set the MP3 output format");
   check(mpg123_format(handle, kOutputRate, MPG123_STEREO, MPG123_ENC_SIGNED_16),
         "cannot set the MP3 output format");
@@ -47,6 +49,14 @@ Decoder openDecoder() {
 }
 
 void expectOutputFormat(mpg123_handle* handle) {
+  // A movie's sounds are MP3 (layer III) only; other layers are refused
+  // before they decode (the layer II decoder writes its complaints to
+  // stderr whatever the flags say).
+  mpg123_frameinfo2 frame{};
+  check(mpg123_info2(handle, &frame), "cannot read the MP3 frame");
+  if (frame.layer != 3) {
+    throw Mp3Error("the stream is MPEG layer " + std::to_string(frame.layer) + ", not MP3");
+  }
   long rate = 0;
   int channels = 0;
   int encoding = 0;

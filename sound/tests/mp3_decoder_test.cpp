@@ -136,6 +136,54 @@ TEST(Mp3Decoder, DamagedStreamsDecodeInPartOrAreRefused) {
   EXPECT_GT(decodeMp3(damaged[0]).frames(), 3u * 1152u);
 }
 
+// Silent MPEG-1 frames of layer I or II at 44.1 kHz, joint stereo with the
+// highest stereo bound: 64 kbit/s, where the bound lies past the layer II
+// subband limit, which libmpg123 complains of on stderr.
+std::vector<std::uint8_t> framesOfLayer(int layer, std::size_t frames) {
+  const std::uint8_t layerBits = layer == 1 ? 0x3 : 0x2;
+  const std::uint8_t bitrateIndex = layer == 1 ? 2 : 4;  // 64 kbit/s
+  const std::size_t length = layer == 1 ? 12 * 64000 / 44100 * 4 : 144 * 64000 / 44100;
+  std::vector<std::uint8_t> bytes;
+  for (std::size_t f = 0; f < frames; ++f) {
+    const std::uint8_t header[] = {0xff, static_cast<std::uint8_t>(0xf8 | (layerBits << 1) | 1),
+                                   static_cast<std::uint8_t>(bitrateIndex << 4), 0x70};
+    bytes.insert(bytes.end(), std::begin(header), std::end(header));
+    bytes.resize(bytes.size() + length - 4, 0);
+  }
+  return bytes;
+}
+
+// Only layer III is a movie's MP3; other layers are refused before they
+// decode, and nothing reaches stderr (libmpg123's layer II decoder writes
+// there whatever its flags say).
+TEST(Mp3Decoder, OtherLayersAreRefusedQuietly) {
+  const std::vector<std::uint8_t> stereo = readData("tone_stereo_44k.mp3");
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"layer I", framesOfLayer(1, 20)},
+      {"layer II", framesOfLayer(2, 20)},
+  };
+  for (const auto& c : cases) {
+    ::testing::internal::CaptureStderr();
+    try {
+      decodeMp3(c.bytes);
+      ADD_FAILURE() << c.what << " decoded";
+    } catch (const Mp3Error& error) {
+      EXPECT_NE(std::string(error.what()).find("not MP3"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.what;
+  }
+  // Layer II frames after good MP3 ones end the sound where they start.
+  std::vector<std::uint8_t> stitched = stereo;
+  const std::vector<std::uint8_t> layer2 = framesOfLayer(2, 20);
+  stitched.insert(stitched.end(), layer2.begin(), layer2.end());
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(decodeMp3(stitched).samples, decodeMp3(stereo).samples);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 swf::DefineSound soundOf(const std::vector<std::uint8_t>& mp3, std::int16_t seekSamples) {
   swf::DefineSound sound;
   sound.id = 39;
