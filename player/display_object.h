@@ -32,6 +32,10 @@ class LoaderInfo : public EventDispatcher {
   std::uint32_t loaded_, total_;
 };
 
+// What an object is, for the player's walks over the display list, which
+// run every tick: a chain of casts there costs more than the walk itself.
+enum class DisplayKind : std::uint8_t { Shape, StaticText, TextField, Button, Container, Clip };
+
 // What the player keeps for each display object; the game never needs it.
 struct DisplayNode {
   PlayerContext* context = nullptr;
@@ -87,15 +91,21 @@ class DisplayObject : public EventDispatcher {
   // Player internals.
   [[nodiscard]] DisplayNode& node() { return node_; }
   [[nodiscard]] const DisplayNode& node() const { return node_; }
+  [[nodiscard]] DisplayKind kind() const { return kind_; }
+  // Sprites, clips and the stage.
+  [[nodiscard]] bool isContainer() const {
+    return kind_ == DisplayKind::Container || kind_ == DisplayKind::Clip;
+  }
 
  protected:
-  DisplayObject() = default;
+  explicit DisplayObject(DisplayKind kind) : kind_(kind) {}
   [[nodiscard]] std::vector<std::shared_ptr<EventDispatcher>> propagationPath() const override;
   void listenerAdded(std::string_view type) override;
   void reportError(const std::string& message) const override;
 
  private:
   DisplayNode node_;
+  DisplayKind kind_;
 };
 
 // Objects that take pointer events as targets.
@@ -105,7 +115,7 @@ class InteractiveObject : public DisplayObject {
   void setMouseEnabled(bool enabled) { mouseEnabled_ = enabled; }
 
  protected:
-  InteractiveObject() = default;
+  explicit InteractiveObject(DisplayKind kind) : DisplayObject(kind) {}
 
  private:
   bool mouseEnabled_ = true;

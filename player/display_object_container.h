@@ -34,7 +34,8 @@ class DisplayObjectContainer : public InteractiveObject {
   std::shared_ptr<DisplayObject> removeChildAtDepth(std::int32_t depth);
 
  protected:
-  DisplayObjectContainer() = default;
+  explicit DisplayObjectContainer(DisplayKind kind = DisplayKind::Container)
+      : InteractiveObject(kind) {}
 
  private:
   std::vector<std::shared_ptr<DisplayObject>> children_;  // by ascending depth
@@ -43,6 +44,9 @@ class DisplayObjectContainer : public InteractiveObject {
 class Sprite : public DisplayObjectContainer {
  public:
   Sprite() = default;
+
+ protected:
+  explicit Sprite(DisplayKind kind) : DisplayObjectContainer(kind) {}
 };
 
 }  // namespace player

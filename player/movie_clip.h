@@ -65,7 +65,7 @@ struct ClipState {
 
 class MovieClip : public Sprite {
  public:
-  MovieClip() = default;
+  MovieClip() : Sprite(DisplayKind::Clip) {}
 
   void play();
   void stop();

@@ -14,7 +14,7 @@ namespace player {
 
 class Shape : public DisplayObject {
  public:
-  explicit Shape(const swf::DefineShape* def) : def_(def) {}
+  explicit Shape(const swf::DefineShape* def) : DisplayObject(DisplayKind::Shape), def_(def) {}
   [[nodiscard]] const swf::DefineShape* definition() const { return def_; }
   [[nodiscard]] std::string describe() const override { return "[object Shape]"; }
 
@@ -24,7 +24,8 @@ class Shape : public DisplayObject {
 
 class StaticText : public DisplayObject {
  public:
-  explicit StaticText(const swf::DefineText* def) : def_(def) {}
+  explicit StaticText(const swf::DefineText* def)
+      : DisplayObject(DisplayKind::StaticText), def_(def) {}
   [[nodiscard]] const swf::DefineText* definition() const { return def_; }
   [[nodiscard]] std::string describe() const override { return "[object StaticText]"; }
 

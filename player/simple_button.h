@@ -15,7 +15,7 @@ class SimpleButton : public InteractiveObject {
  public:
   enum class State { Up = 0, Over = 1, Down = 2, HitTest = 3 };
 
-  SimpleButton() = default;
+  SimpleButton() : InteractiveObject(DisplayKind::Button) {}
   // The picture shown now (Up, Over or Down).
   [[nodiscard]] State state() const { return state_; }
 

@@ -15,7 +15,7 @@ namespace player {
 
 class TextField : public InteractiveObject {
  public:
-  TextField() = default;
+  TextField() : InteractiveObject(DisplayKind::TextField) {}
 
   // The field's text; for an HTML field, its text without the markup.
   [[nodiscard]] std::string text() const;

@@ -102,9 +102,9 @@ std::shared_ptr<DisplayObject> placeNew(PlayerContext& ctx, MovieClip& parent, c
       ctx.reportError(e.what());
     }
   }
-  if (auto* clip = dynamic_cast<MovieClip*>(object.get())) {
+  if (object->kind() == DisplayKind::Clip) {
     const PlayerContext::Building building(ctx, s.characterId);
-    enterFirstFrame(ctx, *clip);
+    enterFirstFrame(ctx, static_cast<MovieClip&>(*object));
   }
   return object;
 }
@@ -242,23 +242,27 @@ void advance(PlayerContext& ctx, MovieClip& clip) {
     if (child->node().parent != &clip) {
       continue;
     }
-    if (auto* sub = dynamic_cast<MovieClip*>(child.get())) {
-      advance(ctx, *sub);
+    if (child->kind() == DisplayKind::Clip) {
+      advance(ctx, static_cast<MovieClip&>(*child));
     }
   }
 }
 
 void runPendingScripts(PlayerContext& ctx, DisplayObject& object) {
-  if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
-    const auto children = container->children();
+  if (object.isContainer()) {
+    auto& container = static_cast<DisplayObjectContainer&>(object);
+    const auto children = container.children();
     for (const auto& child : children) {
-      if (child->node().parent == container) {
+      if (child->node().parent == &container) {
         runPendingScripts(ctx, *child);
       }
     }
   }
-  auto* clip = dynamic_cast<MovieClip*>(&object);
-  if (clip == nullptr || !clip->clip().scriptPending) {
+  if (object.kind() != DisplayKind::Clip) {
+    return;
+  }
+  auto* clip = static_cast<MovieClip*>(&object);
+  if (!clip->clip().scriptPending) {
     return;
   }
   clip->clip().scriptPending = false;
