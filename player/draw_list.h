@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "player/shape_paths.h"
 #include "swf/types.h"
 
 namespace player {
@@ -26,11 +27,13 @@ struct ColorXf {
 };
 
 // A shape as the movie defines it; its records are in twips, so local
-// pixels are twips / 20.
+// pixels are twips / 20. The player hands its outlines ready built; a list
+// made without them has them built when drawn.
 struct ShapeDraw {
   const swf::DefineShape* shape = nullptr;
   Affine matrix;
   ColorXf color;
+  const ShapePaths* outlines = nullptr;
 };
 
 // One glyph of a run: its index in the font and its pen position (the
@@ -50,6 +53,7 @@ struct TextDraw {
   std::vector<PlacedGlyph> glyphs;
   Affine matrix;
   ColorXf colorXf;
+  const GlyphOutlines* outlines = nullptr;  // the font's, ready built; or none
 };
 
 // Masks: the commands between BeginMask and BeginMasked are the mask's

@@ -13,7 +13,8 @@ namespace {
 
 class Builder {
  public:
-  Builder(TextCache& texts, std::vector<DrawCommand>& out) : texts_(texts), out_(out) {}
+  Builder(TextCache& texts, Outlines& outlines, std::vector<DrawCommand>& out)
+      : texts_(texts), outlines_(outlines), out_(out) {}
 
   void object(const DisplayObject& o, const Affine& parentWorld, const ColorXf& parentColor) {
     if (!o.visible()) {
@@ -21,22 +22,36 @@ class Builder {
     }
     const Affine world = concat(parentWorld, o.node().matrix);
     const ColorXf color = concat(parentColor, o.node().colorTransform);
-    if (const auto* shape = dynamic_cast<const Shape*>(&o)) {
-      out_.emplace_back(ShapeDraw{shape->definition(), world, color});
-    } else if (const auto* field = dynamic_cast<const TextField*>(&o)) {
-      runs(texts_.of(*field), world, color);
-    } else if (const auto* text = dynamic_cast<const StaticText*>(&o)) {
-      runs(texts_.of(*text), world, color);
-    } else if (const auto* button = dynamic_cast<const SimpleButton*>(&o)) {
-      if (const auto& picture = button->statePicture(button->state())) {
-        object(*picture, world, color);
+    switch (o.kind()) {
+      case DisplayKind::Shape:
+        shape(static_cast<const Shape&>(o), world, color);
+        break;
+      case DisplayKind::TextField:
+        runs(texts_.of(static_cast<const TextField&>(o)), world, color);
+        break;
+      case DisplayKind::StaticText:
+        runs(texts_.of(static_cast<const StaticText&>(o)), world, color);
+        break;
+      case DisplayKind::Button: {
+        const auto& button = static_cast<const SimpleButton&>(o);
+        if (const auto& picture = button.statePicture(button.state())) {
+          object(*picture, world, color);
+        }
+        break;
       }
-    } else if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o)) {
-      children(container->children(), world, color);
+      case DisplayKind::Container:
+      case DisplayKind::Clip:
+        children(static_cast<const DisplayObjectContainer&>(o).children(), world, color);
+        break;
     }
   }
 
  private:
+  void shape(const Shape& s, const Affine& world, const ColorXf& color) {
+    const swf::DefineShape* def = s.definition();
+    out_.emplace_back(ShapeDraw{def, world, color, def != nullptr ? &outlines_.of(*def) : nullptr});
+  }
+
   // Children in depth order; a mask takes the children up to its clip depth
   // with it (and they may hold masks of their own).
   void children(std::span<const std::shared_ptr<DisplayObject>> list, const Affine& world,
@@ -68,24 +83,28 @@ class Builder {
       TextDraw placed = run;
       placed.matrix = concat(world, run.matrix);
       placed.colorXf = concat(color, run.colorXf);
+      if (run.font != nullptr) {
+        placed.outlines = &outlines_.of(*run.font);
+      }
       out_.emplace_back(std::move(placed));
     }
   }
 
   TextCache& texts_;
+  Outlines& outlines_;
   std::vector<DrawCommand>& out_;
 };
 
 }  // namespace
 
-DrawList buildDrawList(const PlayerContext& ctx, TextCache& texts) {
+DrawList buildDrawList(const PlayerContext& ctx, TextCache& texts, Outlines& outlines) {
   DrawList list;
   const auto& stage = *ctx.stage();
   list.stageWidth = stage.stageWidth();
   list.stageHeight = stage.stageHeight();
   list.background = ctx.library().background();
   list.bitmaps = &ctx.library();
-  Builder(texts, list.commands).object(stage, Affine{}, ColorXf{});
+  Builder(texts, outlines, list.commands).object(stage, Affine{}, ColorXf{});
   return list;
 }
 

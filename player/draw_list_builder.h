@@ -5,10 +5,13 @@
 
 #include "player/context.h"
 #include "player/draw_list.h"
+#include "player/outlines.h"
 #include "player/text_cache.h"
 
 namespace player {
 
-DrawList buildDrawList(const PlayerContext& ctx, TextCache& texts);
+// Shapes and runs carry their outlines from `outlines`, which must outlive
+// the list.
+DrawList buildDrawList(const PlayerContext& ctx, TextCache& texts, Outlines& outlines);
 
 }  // namespace player

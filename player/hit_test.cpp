@@ -21,14 +21,6 @@ bool localPoint(const Affine& world, double x, double y, double& lx, double& ly)
 
 }  // namespace
 
-bool HitTester::shapeContains(const swf::DefineShape& shape, double x, double y) {
-  auto it = paths_.find(&shape);
-  if (it == paths_.end()) {
-    it = paths_.emplace(&shape, buildShapePaths(shape)).first;
-  }
-  return fillContains(it->second, x, y);
-}
-
 DisplayObject* HitTester::topmostAt(DisplayObject& top, double x, double y) {
   return hitObject(top, Affine{}, x, y);
 }
@@ -39,35 +31,43 @@ DisplayObject* HitTester::hitObject(DisplayObject& object, const Affine& parentW
     return nullptr;
   }
   const Affine world = concat(parentWorld, object.node().matrix);
-  if (auto* button = dynamic_cast<SimpleButton*>(&object)) {
-    const auto& hit = button->statePicture(SimpleButton::State::HitTest);
+  if (object.kind() == DisplayKind::Button) {
+    const auto& hit = static_cast<SimpleButton&>(object).statePicture(SimpleButton::State::HitTest);
     if (hit && hitObject(*hit, world, x, y) != nullptr) {
-      return button;
+      return &object;
     }
     return nullptr;
   }
-  if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
-    return hitChildren(container->children(), world, x, y);
+  if (object.isContainer()) {
+    return hitChildren(static_cast<DisplayObjectContainer&>(object).children(), world, x, y);
   }
   double lx = 0, ly = 0;
   if (!localPoint(world, x, y, lx, ly)) {
     return nullptr;
   }
-  if (auto* shape = dynamic_cast<Shape*>(&object)) {
-    return shape->definition() != nullptr && shapeContains(*shape->definition(), lx, ly) ? &object
-                                                                                         : nullptr;
+  bool hit = false;
+  switch (object.kind()) {
+    case DisplayKind::Shape: {
+      const auto* def = static_cast<Shape&>(object).definition();
+      // The bounds first: most shapes are far from the pointer.
+      hit = def != nullptr && rectContains(def->bounds, lx, ly) &&
+            fillContains(outlines_.of(*def), lx, ly);
+      break;
+    }
+    case DisplayKind::TextField: {
+      const auto* def = static_cast<TextField&>(object).definition();
+      hit = def != nullptr && rectContains(def->bounds, lx, ly);
+      break;
+    }
+    case DisplayKind::StaticText: {
+      const auto* def = static_cast<StaticText&>(object).definition();
+      hit = def != nullptr && rectContains(def->bounds, lx, ly);
+      break;
+    }
+    default:
+      break;
   }
-  if (auto* field = dynamic_cast<TextField*>(&object)) {
-    return field->definition() != nullptr && rectContains(field->definition()->bounds, lx, ly)
-               ? &object
-               : nullptr;
-  }
-  if (auto* text = dynamic_cast<StaticText*>(&object)) {
-    return text->definition() != nullptr && rectContains(text->definition()->bounds, lx, ly)
-               ? &object
-               : nullptr;
-  }
-  return nullptr;
+  return hit ? &object : nullptr;
 }
 
 DisplayObject* HitTester::hitChildren(const std::vector<std::shared_ptr<DisplayObject>>& children,
@@ -98,8 +98,11 @@ DisplayObject* HitTester::hitChildren(const std::vector<std::shared_ptr<DisplayO
 
 InteractiveObject* HitTester::targetFor(DisplayObject* hit) {
   for (DisplayObject* o = hit; o != nullptr; o = o->node().holder()) {
-    auto* interactive = dynamic_cast<InteractiveObject*>(o);
-    if (interactive != nullptr && interactive->mouseEnabled()) {
+    if (o->kind() == DisplayKind::Shape || o->kind() == DisplayKind::StaticText) {
+      continue;  // never a target
+    }
+    auto* interactive = static_cast<InteractiveObject*>(o);
+    if (interactive->mouseEnabled()) {
       return interactive;
     }
   }

@@ -4,16 +4,17 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 
 #include "player/display_object.h"
 #include "player/draw_list.h"
-#include "player/shape_paths.h"
+#include "player/outlines.h"
 
 namespace player {
 
 class HitTester {
  public:
+  explicit HitTester(Outlines& outlines) : outlines_(outlines) {}
+
   // The topmost object hit at stage pixels (x, y) under `top` (the stage):
   // a shape, a text, or a button as a whole; null when none.
   DisplayObject* topmostAt(DisplayObject& top, double x, double y);
@@ -25,9 +26,8 @@ class HitTester {
   DisplayObject* hitObject(DisplayObject& object, const Affine& parentWorld, double x, double y);
   DisplayObject* hitChildren(const std::vector<std::shared_ptr<DisplayObject>>& children,
                              const Affine& world, double x, double y);
-  bool shapeContains(const swf::DefineShape& shape, double x, double y);
 
-  std::unordered_map<const swf::DefineShape*, ShapePaths> paths_;  // shared by instances
+  Outlines& outlines_;
 };
 
 }  // namespace player

@@ -5,6 +5,7 @@
 #include "player/limits.h"
 #include "player/math_random.h"
 #include "player/movie_structure.h"
+#include "player/outlines.h"
 #include "player/pointer_input.h"
 #include "player/tick_phases.h"
 #include "player/timeline_engine.h"
@@ -25,7 +26,7 @@ struct Player::Impl {
                                    ", which the movie does not hold: what it writes in that "
                                    "font is left out.");
               }),
-        pointer(ctx, texts) {
+        pointer(ctx, texts, outlines) {
     checkMovieStructure(movie);
   }
 
@@ -35,6 +36,7 @@ struct Player::Impl {
   swf::Movie movie;  // the library points into it
   PlayerContext ctx;
   TextCache texts;
+  Outlines outlines;  // shared by the drawing and the hit tests
   PointerInput pointer;
   std::shared_ptr<MovieClip> root;
   std::uint64_t ticks = 0;
@@ -111,7 +113,7 @@ void Player::pointerUp(double x, double y) {
   impl_->pointer.up(x, y);
 }
 
-DrawList Player::drawList() const { return buildDrawList(impl_->ctx, impl_->texts); }
+DrawList Player::drawList() const { return buildDrawList(impl_->ctx, impl_->texts, impl_->outlines); }
 
 MovieClip& Player::root() { return *impl_->root; }
 

@@ -23,7 +23,8 @@ namespace player {
 
 class PointerInput {
  public:
-  PointerInput(PlayerContext& ctx, TextCache& texts) : ctx_(ctx), texts_(texts) {}
+  PointerInput(PlayerContext& ctx, TextCache& texts, Outlines& outlines)
+      : ctx_(ctx), texts_(texts), hits_(outlines) {}
 
   void move(double x, double y);
   void down(double x, double y);

@@ -62,6 +62,9 @@ struct ShapePaths {
   FillRule rule = FillRule::EvenOdd;
 };
 
+// A font's glyph outlines, by glyph index.
+using GlyphOutlines = std::vector<ShapePaths>;
+
 // Builds the paths of a shape. Style indices that name no style (font
 // glyphs carry none) still give paths, with no style attached.
 ShapePaths buildShapePaths(const swf::Shape& shape, FillRule rule = FillRule::EvenOdd);

@@ -104,6 +104,16 @@ void stroke(const DrawContext& ctx, const player::StrokePath& path, const player
   cairo_restore(cr);
 }
 
+// The shape's outlines as the player handed them, or built into `built`
+// for a list made without them.
+const player::ShapePaths& outlinesOf(const player::ShapeDraw& shape,
+                                     std::optional<player::ShapePaths>& built) {
+  if (shape.outlines != nullptr) {
+    return *shape.outlines;
+  }
+  return built.emplace(player::buildShapePaths(*shape.shape));
+}
+
 }  // namespace
 
 void drawShapePaths(const DrawContext& ctx, const player::ShapePaths& paths,
@@ -145,7 +155,8 @@ void drawShape(const DrawContext& ctx, const player::ShapeDraw& shape) {
   }
   cairo_save(ctx.cr);
   cairo_transform(ctx.cr, &m);
-  drawShapePaths(ctx, player::buildShapePaths(*shape.shape), shape.color);
+  std::optional<player::ShapePaths> built;
+  drawShapePaths(ctx, outlinesOf(shape, built), shape.color);
   cairo_restore(ctx.cr);
 }
 
@@ -162,7 +173,8 @@ std::optional<DeviceBox> shapeBox(const DrawContext& ctx, const player::ShapeDra
   cairo_transform(cr, &m);
   cairo_new_path(cr);
   double widest = 0;
-  for (const player::ShapeLayer& layer : player::buildShapePaths(*shape.shape).layers) {
+  std::optional<player::ShapePaths> built;
+  for (const player::ShapeLayer& layer : outlinesOf(shape, built).layers) {
     for (const player::FillPath& fill : layer.fills) {
       appendContours(cr, fill.contours);
     }

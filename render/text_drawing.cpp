@@ -27,7 +27,11 @@ bool appendRun(cairo_t* cr, const player::TextDraw& text) {
     if (g.index >= text.font->glyphs.size()) {
       continue;
     }
-    player::ShapePaths paths = player::buildShapePaths(text.font->glyphs[g.index]);
+    std::optional<player::ShapePaths> built;
+    const player::ShapePaths& paths =
+        text.outlines != nullptr && g.index < text.outlines->size()
+            ? (*text.outlines)[g.index]
+            : built.emplace(player::buildShapePaths(text.font->glyphs[g.index]));
     cairo_save(cr);
     cairo_translate(cr, g.x, g.y);
     cairo_scale(cr, unit, unit);
