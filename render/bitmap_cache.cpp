@@ -10,6 +10,9 @@
 namespace render {
 namespace {
 
+// Device copies kept for each picture: its places on one screen.
+constexpr std::size_t kCopiesPerPicture = 4;
+
 // FNV-1a over the sizes, the id and a few hundred bytes spread over the
 // data: cheap each frame, and enough to tell two different tags apart.
 std::uint64_t fingerprintOf(const swf::DefineBitsJpeg3& bitmap) {
@@ -92,6 +95,32 @@ std::size_t bytesOf(const std::vector<Surface>& levels) {
   return sum;
 }
 
+// `source` painted through `fill`'s filter and edge into an `area` of the
+// device: each copy pixel is the device pixel the fill would have made.
+Surface paintedCopy(cairo_surface_t* source, cairo_pattern_t* fill,
+                    const cairo_matrix_t& deviceToPicture, const std::array<int, 4>& area) {
+  Surface copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area[2], area[3]));
+  if (cairo_surface_status(copy.get()) != CAIRO_STATUS_SUCCESS) {
+    return nullptr;
+  }
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
+  cairo_pattern_set_filter(pattern, cairo_pattern_get_filter(fill));
+  cairo_pattern_set_extend(pattern, cairo_pattern_get_extend(fill));
+  cairo_matrix_t copyToPicture;
+  cairo_matrix_init_translate(&copyToPicture, area[0], area[1]);
+  cairo_matrix_multiply(&copyToPicture, &copyToPicture, &deviceToPicture);
+  cairo_pattern_set_matrix(pattern, &copyToPicture);
+  cairo_t* cr = cairo_create(copy.get());
+  cairo_set_source(cr, pattern);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_pattern_destroy(pattern);
+  cairo_surface_flush(copy.get());
+  return copy;
+}
+
+
 }  // namespace
 
 BitmapCache::BitmapCache(std::size_t byteLimit)
@@ -106,6 +135,9 @@ void BitmapCache::beginFrame() {
 void BitmapCache::forget(std::map<const swf::DefineBitsJpeg3*, Entry>::iterator it) {
   bytes_ -= bytesOf(it->second.picture.get()) + bytesOf(it->second.tint.get()) +
             bytesOf(it->second.reduced);
+  for (const auto& copy : it->second.copies) {
+    bytes_ -= bytesOf(copy.copy.get());
+  }
   entries_.erase(it);
 }
 
@@ -207,6 +239,44 @@ cairo_surface_t* BitmapCache::tinted(const swf::DefineBitsJpeg3& bitmap,
     makeRoom(0);
   }
   return entry.tint.get();
+}
+
+cairo_surface_t* BitmapCache::deviceCopy(const swf::DefineBitsJpeg3& bitmap,
+                                         cairo_surface_t* source, cairo_pattern_t* fill,
+                                         const cairo_matrix_t& deviceToPicture,
+                                         const std::array<int, 4>& area) {
+  std::lock_guard lock(mutex_);
+  Entry& entry = entryFor(bitmap);
+  const cairo_matrix_t& d = deviceToPicture;
+  const Placement asked{source,
+                        {d.xx, d.yx, d.xy, d.yy, d.x0, d.y0},
+                        static_cast<int>(cairo_pattern_get_filter(fill)),
+                        static_cast<int>(cairo_pattern_get_extend(fill)),
+                        area};
+  for (auto it = entry.copies.begin(); it != entry.copies.end(); ++it) {
+    if (it->placement == asked) {
+      std::rotate(it, it + 1, entry.copies.end());
+      return entry.copies.back().copy.get();
+    }
+  }
+  const bool askedBefore = entry.lastAsked == asked;
+  entry.lastAsked = asked;
+  if (!askedBefore) {
+    return nullptr;
+  }
+  Surface copy = paintedCopy(source, fill, deviceToPicture, area);
+  if (copy == nullptr) {
+    return nullptr;
+  }
+  if (entry.copies.size() >= kCopiesPerPicture) {
+    bytes_ -= bytesOf(entry.copies.front().copy.get());
+    entry.copies.erase(entry.copies.begin());
+  }
+  bytes_ += bytesOf(copy.get());
+  entry.copies.push_back({asked, std::move(copy)});
+  cairo_surface_t* made = entry.copies.back().copy.get();
+  makeRoom(0);
+  return made;
 }
 
 void BitmapCache::clear() {

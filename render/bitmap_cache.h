@@ -10,10 +10,12 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,6 +44,16 @@ class BitmapCache {
   // each picture is kept.
   cairo_surface_t* tinted(const swf::DefineBitsJpeg3& bitmap, const player::ColorXf& xf);
 
+  // `source` (the picture or one of its reduced copies) as `fill` paints it
+  // into the device pixels of `area` ({x, y, width, height}), made once:
+  // a picture that stands still on the screen is filtered on the first
+  // frames only. Nothing until the same placement has been asked for twice
+  // in a row (a moving picture would make a copy every frame), or when the
+  // copy cannot be made.
+  cairo_surface_t* deviceCopy(const swf::DefineBitsJpeg3& bitmap, cairo_surface_t* source,
+                              cairo_pattern_t* fill, const cairo_matrix_t& deviceToPicture,
+                              const std::array<int, 4>& area);
+
   void clear();
   [[nodiscard]] std::size_t size() const;
   // Bytes of decoded pixels held, copies included.
@@ -52,6 +64,18 @@ class BitmapCache {
   static BitmapCache& shared();
 
  private:
+  // Where a device copy stands and how it was filtered.
+  struct Placement {
+    cairo_surface_t* source = nullptr;
+    std::array<double, 6> deviceToPicture{};
+    int filter = 0, extend = 0;
+    std::array<int, 4> area{};
+    bool operator==(const Placement&) const = default;
+  };
+  struct DeviceCopy {
+    Placement placement;
+    Surface copy;
+  };
   struct Entry {
     std::uint64_t fingerprint = 0;
     Surface picture;
@@ -61,6 +85,8 @@ class BitmapCache {
     player::ColorXf tintXf;
     Surface tint;
     std::uint64_t drawnInFrame = 0;
+    std::vector<DeviceCopy> copies;  // the latest last
+    std::optional<Placement> lastAsked;
   };
   Entry& entryFor(const swf::DefineBitsJpeg3& bitmap);
   void decodeInto(Entry& entry, const swf::DefineBitsJpeg3& bitmap);

@@ -1,6 +1,7 @@
 #include "render/fill_source.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "render/cairo_paths.h"
@@ -93,8 +94,74 @@ std::optional<FillSource> gradientSource(const swf::FillStyle& fill, const playe
   return FillSource{std::move(p)};
 }
 
+// Copies larger than this many pixels are not kept.
+constexpr double kMostCopyPixels = 4096.0 * 4096.0;
+
+// The fill's picture from a copy at the device's pixels (see
+// BitmapCache::deviceCopy), when the picture stands upright on the device
+// and a copy is there.
+Pattern deviceCopyOf(const DrawContext& ctx, const swf::DefineBitsJpeg3& bitmap,
+                     cairo_surface_t* picture, cairo_pattern_t* fill) {
+  cairo_matrix_t userToDevice;
+  cairo_get_matrix(ctx.cr, &userToDevice);
+  cairo_matrix_t deviceToUser = userToDevice;
+  if (cairo_matrix_invert(&deviceToUser) != CAIRO_STATUS_SUCCESS) {
+    return nullptr;
+  }
+  cairo_matrix_t userToPicture;
+  cairo_pattern_get_matrix(fill, &userToPicture);
+  cairo_matrix_t deviceToPicture;
+  cairo_matrix_multiply(&deviceToPicture, &deviceToUser, &userToPicture);
+  if (deviceToPicture.xy != 0 || deviceToPicture.yx != 0) {
+    return nullptr;  // turned or slanted: drawn as it is
+  }
+  cairo_matrix_t pictureToDevice = deviceToPicture;
+  if (cairo_matrix_invert(&pictureToDevice) != CAIRO_STATUS_SUCCESS) {
+    return nullptr;
+  }
+  // The picture's rectangle on the device, a pixel wider each side for the
+  // filter's reach, within the clip.
+  double px0 = 0, py0 = 0;
+  double px1 = cairo_image_surface_get_width(picture);
+  double py1 = cairo_image_surface_get_height(picture);
+  cairo_matrix_transform_point(&pictureToDevice, &px0, &py0);
+  cairo_matrix_transform_point(&pictureToDevice, &px1, &py1);
+  double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+  cairo_clip_extents(ctx.cr, &cx0, &cy0, &cx1, &cy1);
+  DeviceBox clip{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (auto [x, y] : {std::pair{cx0, cy0}, std::pair{cx1, cy0}, std::pair{cx0, cy1},
+                      std::pair{cx1, cy1}}) {
+    cairo_user_to_device(ctx.cr, &x, &y);
+    clip.add({x, y, x, y});
+  }
+  const double x0 = std::max(std::floor(std::min(px0, px1)) - 1, std::floor(clip.x0));
+  const double y0 = std::max(std::floor(std::min(py0, py1)) - 1, std::floor(clip.y0));
+  const double x1 = std::min(std::ceil(std::max(px0, px1)) + 1, std::ceil(clip.x1));
+  const double y1 = std::min(std::ceil(std::max(py0, py1)) + 1, std::ceil(clip.y1));
+  if (!(x1 > x0 && y1 > y0) || (x1 - x0) * (y1 - y0) > kMostCopyPixels) {
+    return nullptr;
+  }
+  const std::array<int, 4> area{static_cast<int>(x0), static_cast<int>(y0),
+                                static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  cairo_surface_t* copy =
+      ctx.cache->deviceCopy(bitmap, picture, fill, deviceToPicture, area);
+  if (copy == nullptr) {
+    return nullptr;
+  }
+  Pattern p(cairo_pattern_create_for_surface(copy));
+  cairo_pattern_set_filter(p.get(), CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_extend(p.get(), CAIRO_EXTEND_PAD);
+  // User space to the device, then to the copy's corner.
+  cairo_matrix_t shift;
+  cairo_matrix_init_translate(&shift, -area[0], -area[1]);
+  cairo_matrix_t userToCopy;
+  cairo_matrix_multiply(&userToCopy, &userToDevice, &shift);
+  cairo_pattern_set_matrix(p.get(), &userToCopy);
+  return p;
+}
+
 std::optional<FillSource> bitmapSource(const DrawContext& ctx, const swf::FillStyle& fill,
-                                       const player::ColorXf& xf) {
+                                       const player::ColorXf& xf, bool area) {
   if (ctx.bitmaps == nullptr || ctx.cache == nullptr) {
     return std::nullopt;
   }
@@ -148,13 +215,18 @@ std::optional<FillSource> bitmapSource(const DrawContext& ctx, const swf::FillSt
     cairo_matrix_multiply(&m, &m, &shrink);
     cairo_pattern_set_matrix(p.get(), &m);
   }
+  if (area && alphaOnly && !repeating) {
+    if (Pattern copy = deviceCopyOf(ctx, *bitmap, picture, p.get())) {
+      p = std::move(copy);
+    }
+  }
   return FillSource{std::move(p), alphaOnly ? xf.aMul : 1.0};
 }
 
 }  // namespace
 
 std::optional<FillSource> fillSource(const DrawContext& ctx, const swf::FillStyle& fill,
-                                     const player::ColorXf& xf) {
+                                     const player::ColorXf& xf, bool area) {
   if (ctx.outlinesOnly) {
     return FillSource{solid({0, 0, 0, 1})};
   }
@@ -169,7 +241,7 @@ std::optional<FillSource> fillSource(const DrawContext& ctx, const swf::FillStyl
     case swf::FillType::ClippedBitmap:
     case swf::FillType::NonSmoothedRepeatingBitmap:
     case swf::FillType::NonSmoothedClippedBitmap:
-      return bitmapSource(ctx, fill, xf);
+      return bitmapSource(ctx, fill, xf, area);
   }
   return std::nullopt;
 }

@@ -25,8 +25,11 @@ struct FillSource {
 
 // The source for `fill` seen through `xf`, in the local pixels of the shape;
 // nothing when the fill draws nothing (an unknown or undecodable picture, a
-// gradient without colours, a matrix that cannot be inverted).
+// gradient without colours, a matrix that cannot be inverted). `area`: the
+// source paints an area under the current matrix (not a line, whose pen may
+// take another space), so an upright picture may come from a copy at the
+// device's pixels.
 std::optional<FillSource> fillSource(const DrawContext& ctx, const swf::FillStyle& fill,
-                                     const player::ColorXf& xf);
+                                     const player::ColorXf& xf, bool area = false);
 
 }  // namespace render

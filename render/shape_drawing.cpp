@@ -126,7 +126,7 @@ void drawShapePaths(const DrawContext& ctx, const player::ShapePaths& paths,
       if (!fill.style) {
         continue;
       }
-      auto source = fillSource(ctx, *fill.style, xf);
+      auto source = fillSource(ctx, *fill.style, xf, true);
       if (!source) {
         continue;
       }
