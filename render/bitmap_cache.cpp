@@ -186,8 +186,12 @@ void BitmapCache::decodeInto(Entry& entry, const swf::DefineBitsJpeg3& bitmap) {
 }
 
 BitmapCache::Entry& BitmapCache::entryFor(const swf::DefineBitsJpeg3& bitmap) {
-  std::uint64_t fingerprint = fingerprintOf(bitmap);
   auto it = entries_.find(&bitmap);
+  // Within one frame a tag seen again is the same tag: the draw list holds it.
+  if (it != entries_.end() && it->second.drawnInFrame == frame_) {
+    return it->second;
+  }
+  std::uint64_t fingerprint = fingerprintOf(bitmap);
   if (it != entries_.end() && it->second.fingerprint != fingerprint) {
     forget(it);
     it = entries_.end();
