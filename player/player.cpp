@@ -113,7 +113,9 @@ void Player::pointerUp(double x, double y) {
   impl_->pointer.up(x, y);
 }
 
-DrawList Player::drawList() const { return buildDrawList(impl_->ctx, impl_->texts, impl_->outlines); }
+DrawList Player::drawList() const {
+  return buildDrawList(impl_->ctx, impl_->texts, impl_->outlines);
+}
 
 MovieClip& Player::root() { return *impl_->root; }
 

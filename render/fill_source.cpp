@@ -129,8 +129,8 @@ Pattern deviceCopyOf(const DrawContext& ctx, const swf::DefineBitsJpeg3& bitmap,
   double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
   cairo_clip_extents(ctx.cr, &cx0, &cy0, &cx1, &cy1);
   DeviceBox clip{INFINITY, INFINITY, -INFINITY, -INFINITY};
-  for (auto [x, y] : {std::pair{cx0, cy0}, std::pair{cx1, cy0}, std::pair{cx0, cy1},
-                      std::pair{cx1, cy1}}) {
+  for (auto [x, y] :
+       {std::pair{cx0, cy0}, std::pair{cx1, cy0}, std::pair{cx0, cy1}, std::pair{cx1, cy1}}) {
     cairo_user_to_device(ctx.cr, &x, &y);
     clip.add({x, y, x, y});
   }
@@ -143,8 +143,7 @@ Pattern deviceCopyOf(const DrawContext& ctx, const swf::DefineBitsJpeg3& bitmap,
   }
   const std::array<int, 4> area{static_cast<int>(x0), static_cast<int>(y0),
                                 static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
-  cairo_surface_t* copy =
-      ctx.cache->deviceCopy(bitmap, picture, fill, deviceToPicture, area);
+  cairo_surface_t* copy = ctx.cache->deviceCopy(bitmap, picture, fill, deviceToPicture, area);
   if (copy == nullptr) {
     return nullptr;
   }

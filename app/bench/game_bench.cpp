@@ -232,8 +232,8 @@ void registerAll() {
       for (Pointer pointer : pointers) {
         const std::string name = std::string("GameFrames/") + nameOf(scene) + "/" +
                                  nameOf(pointer) + "/scale:" + std::to_string(int(scale));
-        benchmark::RegisterBenchmark(name.c_str(),
-                                     [=](benchmark::State& s) { playScene(s, scene, pointer, scale); })
+        benchmark::RegisterBenchmark(
+            name.c_str(), [=](benchmark::State& s) { playScene(s, scene, pointer, scale); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
       }
@@ -241,8 +241,7 @@ void registerAll() {
   }
   for (Scene scene : scenes) {
     for (Pointer pointer : pointers) {
-      const std::string name =
-          std::string("GameTicks/") + nameOf(scene) + "/" + nameOf(pointer);
+      const std::string name = std::string("GameTicks/") + nameOf(scene) + "/" + nameOf(pointer);
       benchmark::RegisterBenchmark(name.c_str(),
                                    [=](benchmark::State& s) { playScene(s, scene, pointer, 0); })
           ->Unit(benchmark::kMillisecond)
