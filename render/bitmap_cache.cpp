@@ -120,7 +120,6 @@ Surface paintedCopy(cairo_surface_t* source, cairo_pattern_t* fill,
   return copy;
 }
 
-
 }  // namespace
 
 BitmapCache::BitmapCache(std::size_t byteLimit)
