@@ -53,7 +53,6 @@ class DriverSession : private ShellOutputs, private AudioSink {
   [[nodiscard]] nlohmann::ordered_json state();
   // Ticks since the first frame was shown.
   [[nodiscard]] std::uint64_t tick() const;
-  [[nodiscard]] player::Player& player() { return *player_; }
   [[nodiscard]] const std::vector<SoundStart>& sounds() const { return sounds_; }
 
  private:

@@ -243,6 +243,14 @@ TEST(DriverSession, AStateLineThatCannotBeWrittenFailsTheRun) {
   }
 }
 
+// Headless, a link goes through the window's host: the filter passes the
+// credits' address to the shell, which says it opens nothing.
+TEST(DriverSession, ACreditsLinkPassesTheFilterAndOpensNothing) {
+  const ScriptRun run = runScript("tick 400\ntap 160 434\ntick\n");
+  ASSERT_EQ(run.status, kExitOk) << run.log;
+  EXPECT_EQ(run.log, "LINK: https://www.plindova.com/ not opened when headless\n");
+}
+
 TEST(DriverSession, ShotWritesAPngOfTheStage) {
   const std::string file =
       (std::filesystem::temp_directory_path() / "vortamel_driver_shot.png").string();
