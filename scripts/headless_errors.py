@@ -13,7 +13,9 @@ import subprocess
 import sys
 import tempfile
 
-STATES = "tick\nstate\ntick 30\nstate\ntick 30\nstate\n"
+# Ticks between the states, so that a reader that goes away early is gone
+# before the last of them.
+STATES = "tick\nstate\ntick 300\nstate\ntick 300\nstate\n"
 
 
 def run(binary, movie, script_path, stdout, close_stdout=False):
