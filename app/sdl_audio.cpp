@@ -62,7 +62,7 @@ SdlAudio::SdlAudio(std::ostream& log) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  SDL_PauseAudioDevice(device_, 0);
+  // The device stays paused until a sound starts.
 }
 
 SdlAudio::~SdlAudio() {
@@ -75,6 +75,19 @@ SdlAudio::~SdlAudio() {
 void SdlAudio::play(const std::string& /*name*/, sound::StereoSamples samples) {
   if (device_ != 0) {  // with no device nothing would ever pull them
     mixer_.start(std::move(samples));
+    if (paused_) {
+      SDL_PauseAudioDevice(device_, 0);
+      paused_ = false;
+    }
+  }
+}
+
+void SdlAudio::pauseWhenSilent() {
+  // The last sound's end is already in the device's buffer when the mixer
+  // lets it go, so nothing is cut short.
+  if (device_ != 0 && !paused_ && mixer_.playing() == 0) {
+    SDL_PauseAudioDevice(device_, 1);
+    paused_ = true;
   }
 }
 

@@ -20,12 +20,16 @@ class SdlAudio : public AudioSink {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   void play(const std::string& name, sound::StereoSamples samples) override;
+  // Pauses the device once every sound has ended: an idle device still
+  // wakes the machine for each buffer of silence.
+  void pauseWhenSilent();
 
  private:
   static void pull(void* self, Uint8* stream, int length);
 
   sound::SoundMixer mixer_;
   SDL_AudioDeviceID device_ = 0;
+  bool paused_ = true;
 };
 
 }  // namespace app

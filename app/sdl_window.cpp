@@ -42,6 +42,10 @@ SdlWindow::SdlWindow(std::ostream& log, player::StageSize stage) : log_(log), st
   // neither is turned into the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Cairo draws every pixel on the processor: the window's own surface takes
+  // them as they are, where a GPU context would load a graphics stack and
+  // its compiler for nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw NoDisplayError(SDL_GetError());
   }
@@ -68,8 +72,7 @@ SdlWindow::SdlWindow(std::ostream& log, player::StageSize stage) : log_(log), st
   }
   SDL_SetWindowMinimumSize(window_, windowPixels(stage_.width / 4),
                            windowPixels(stage_.height / 4));
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) {
+  if (SDL_GetWindowSurface(window_) == nullptr) {
     const std::string error = SDL_GetError();
     SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -83,15 +86,15 @@ SdlWindow::~SdlWindow() {
   if (surface_ != nullptr) {
     cairo_surface_destroy(surface_);
   }
-  if (texture_ != nullptr) {
-    SDL_DestroyTexture(texture_);
+  if (stagePixels_ != nullptr) {
+    SDL_FreeSurface(stagePixels_);
   }
-  SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
 bool SdlWindow::waitForInput(Clock::time_point deadline, std::vector<PointerEvent>& events) {
+  audio_->pauseWhenSilent();
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, millisecondsUntil(deadline)) == 0) {
     return true;
@@ -149,9 +152,7 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<PointerEvent>& events
       } else if (finger_ != finger.fingerId) {
         return true;
       }
-      int width = 0;
-      int height = 0;
-      SDL_GetRendererOutputSize(renderer_, &width, &height);
+      const auto [width, height] = drawableSize();
       const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Down
                         : event.type == SDL_FINGERUP ? Kind::Up
                                                      : Kind::Move;
@@ -177,20 +178,21 @@ std::pair<double, double> SdlWindow::drawablePerPoint() const {
   // points; mouse positions come in points.
   int windowWidth = 0;
   int windowHeight = 0;
-  int pixelWidth = 0;
-  int pixelHeight = 0;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-  SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
+  const auto [pixelWidth, pixelHeight] = drawableSize();
   if (windowWidth <= 0 || windowHeight <= 0) {
     return {1.0, 1.0};
   }
   return {double(pixelWidth) / windowWidth, double(pixelHeight) / windowHeight};
 }
 
+std::pair<int, int> SdlWindow::drawableSize() const {
+  const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  return surface != nullptr ? std::pair{surface->w, surface->h} : std::pair{0, 0};
+}
+
 StageFit SdlWindow::currentFit() const {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const auto [width, height] = drawableSize();
   return fitStage(stage_, width, height);
 }
 
@@ -209,32 +211,41 @@ void SdlWindow::present(const player::DrawList& frame) {
 }
 
 bool SdlWindow::makeTarget(int width, int height) {
-  if (width == targetWidth_ && height == targetHeight_ && texture_ != nullptr) {
+  if (width == targetWidth_ && height == targetHeight_ && stagePixels_ != nullptr) {
     return true;
   }
-  if (texture_ != nullptr) {
-    SDL_DestroyTexture(texture_);
+  if (stagePixels_ != nullptr) {
+    SDL_FreeSurface(stagePixels_);
+    stagePixels_ = nullptr;
   }
   if (surface_ != nullptr) {
     cairo_surface_destroy(surface_);
   }
   targetWidth_ = width;
   targetHeight_ = height;
-  // Cairo's ARGB32 is SDL's ARGB8888: both native-endian 32-bit pixels.
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               width, height);
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  if (texture_ == nullptr || cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+  if (cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS) {
+    // Cairo's ARGB32 is SDL's ARGB8888: both native-endian 32-bit pixels.
+    stagePixels_ = SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(surface_), width, height, 32,
+        cairo_image_surface_get_stride(surface_), SDL_PIXELFORMAT_ARGB8888);
+  }
+  if (stagePixels_ == nullptr) {
     log_ << "WINDOW: cannot make a " << width << " x " << height << " picture: " << SDL_GetError()
          << '\n';
     return false;
   }
+  // Copied as they are: the stage is opaque.
+  SDL_SetSurfaceBlendMode(stagePixels_, SDL_BLENDMODE_NONE);
   return true;
 }
 
 void SdlWindow::draw() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  SDL_Surface* window = SDL_GetWindowSurface(window_);  // made afresh after a resize
+  if (window == nullptr) {
+    return;
+  }
+  SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
   const StageFit fit = currentFit();
   if (shown_ && fit.width > 0 && fit.height > 0 && makeTarget(fit.width, fit.height)) {
     cairo_t* cr = cairo_create(surface_);
@@ -244,12 +255,10 @@ void SdlWindow::draw() {
     render::draw(*shown_, cr, fit.scale);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
-                      cairo_image_surface_get_stride(surface_));
-    const SDL_Rect where{fit.x, fit.y, fit.width, fit.height};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &where);
+    SDL_Rect where{fit.x, fit.y, fit.width, fit.height};
+    SDL_BlitSurface(stagePixels_, nullptr, window, &where);
   }
-  SDL_RenderPresent(renderer_);
+  SDL_UpdateWindowSurface(window_);
 }
 
 void SdlWindow::openLink(const std::string& url) {

@@ -44,6 +44,8 @@ class SdlWindow : public Shell {
   [[nodiscard]] StageFit currentFit() const;
   void pointerAt(PointerEvent::Kind kind, double drawableX, double drawableY,
                  std::vector<PointerEvent>& events) const;
+  // The window surface's pixels, across and down.
+  [[nodiscard]] std::pair<int, int> drawableSize() const;
   // Drawable pixels per window point, across and down.
   [[nodiscard]] std::pair<double, double> drawablePerPoint() const;
   void draw();
@@ -52,9 +54,8 @@ class SdlWindow : public Shell {
   std::ostream& log_;
   player::StageSize stage_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  cairo_surface_t* surface_ = nullptr;  // the stage at the texture's size
+  cairo_surface_t* surface_ = nullptr;  // the stage at its size in the window
+  SDL_Surface* stagePixels_ = nullptr;  // the same pixels, for SDL to copy
   int targetWidth_ = 0, targetHeight_ = 0;
   std::unique_ptr<SdlAudio> audio_;
   std::optional<player::DrawList> shown_;  // kept to redraw on resize
