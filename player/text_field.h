@@ -17,7 +17,8 @@ class TextField : public InteractiveObject {
  public:
   TextField() : InteractiveObject(DisplayKind::TextField) {}
 
-  // The field's text; for an HTML field, its text without the markup.
+  // The text the field shows: without the markup of an HTML field, its
+  // paragraphs joined by "\r"; in a single-line field, one line.
   [[nodiscard]] std::string text() const;
   // Replaces the text (UTF-8) at once; an HTML field then shows it as plain text.
   void setText(std::string text);
