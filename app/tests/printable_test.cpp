@@ -16,19 +16,19 @@ TEST(Printable, ControlCharactersAreShownEscaped) {
   } cases[] = {
       {"tick 3", "tick 3"},
       {"", ""},
-      {"\x1b[2Jclear", "\\x1b[2Jclear"},
-      {"a\0b"s, "a\\x00b"},
-      {"tab\there\r\n", "tab\\there\\r\\n"},
-      {"back\\slash", "back\\\\slash"},
-      {"del\x7f", "del\\x7f"},
+      {"\x1b[2Jclear", R"(\x1b[2Jclear)"},
+      {"a\0b"s, R"(a\x00b)"},
+      {"tab\there\r\n", R"(tab\there\r\n)"},
+      {"back\\slash", R"(back\\slash)"},
+      {"del\x7f", R"(del\x7f)"},
       {"vortamelía", "vortamelía"},
       {"\xc2\x9b"
        "31m",
-       "\\u009b31m"},  // a C1 control (CSI) in UTF-8
-      {"\xff\xfe", "\\xff\\xfe"},
-      {"\xc3", "\\xc3"},                    // cut short
-      {"\xe0\x80\x80", "\\xe0\\x80\\x80"},  // overlong
-      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},  // a surrogate
+       R"(\u009b31m)"},  // a C1 control (CSI) in UTF-8
+      {"\xff\xfe", R"(\xff\xfe)"},
+      {"\xc3", R"(\xc3)"},                  // cut short
+      {"\xe0\x80\x80", R"(\xe0\x80\x80)"},  // overlong
+      {"\xed\xa0\x80", R"(\xed\xa0\x80)"},  // a surrogate
       {"€ \xf0\x9f\x94\x91", "€ \xf0\x9f\x94\x91"},
   };
   for (const auto& c : cases) {
@@ -40,7 +40,7 @@ TEST(Printable, LongTextIsCutAndMarked) {
   EXPECT_EQ(printable(std::string(300, 'a')), std::string(200, 'a') + "...");
   EXPECT_EQ(printable("abcdef", 3), "abc...");
   EXPECT_EQ(printable("abc", 3), "abc");
-  EXPECT_EQ(printable("\x1b\x1b\x1b\x1b", 2), "\\x1b\\x1b...");
+  EXPECT_EQ(printable("\x1b\x1b\x1b\x1b", 2), R"(\x1b\x1b...)");
 }
 
 }  // namespace
