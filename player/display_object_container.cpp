@@ -33,7 +33,7 @@ Value DisplayObjectContainer::get(std::string_view name) const {
     return Object::get(name);
   }
   if (auto child = getChildByName(name)) {
-    return Value(child);
+    return {child};
   }
   return {};
 }

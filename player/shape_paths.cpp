@@ -108,7 +108,7 @@ std::vector<std::vector<Edge>> chainEdges(const std::vector<Edge>& edges) {
 // linked first and copied once at the end, so that a long run of joins
 // costs no more than its edges.
 void joinOpenChains(std::vector<std::vector<Edge>>& chains) {
-  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  constexpr auto kNone = static_cast<std::size_t>(-1);
   const std::size_t count = chains.size();
   std::vector<std::size_t> next(count, kNone);  // the chain joined after this one
   std::vector<std::size_t> last(count);         // the last chain of a run

@@ -21,11 +21,11 @@ std::string toString(Number n) {
   if (std::trunc(n) == n && std::fabs(n) < 1e21) {
     char buf[32];
     auto res = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed, 0);
-    return std::string(buf, res.ptr);
+    return {buf, res.ptr};
   }
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, n);  // shortest round trip
-  return std::string(buf, res.ptr);
+  return {buf, res.ptr};
 }
 
 Value::Value(const String& s) {

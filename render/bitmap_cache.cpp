@@ -75,7 +75,9 @@ Surface halved(cairo_surface_t* source) {
   int height = cairo_image_surface_get_height(source);
   int w = std::max(1, (width + 1) / 2), h = std::max(1, (height + 1) / 2);
   Surface half(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-  if (cairo_surface_status(half.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  if (cairo_surface_status(half.get()) != CAIRO_STATUS_SUCCESS) {
+    return nullptr;
+  }
   cairo_t* cr = cairo_create(half.get());
   cairo_scale(cr, static_cast<double>(w) / width, static_cast<double>(h) / height);
   cairo_set_source_surface(cr, source, 0, 0);
@@ -221,7 +223,9 @@ cairo_surface_t* BitmapCache::picture(const swf::DefineBitsJpeg3& bitmap, int le
       makeRoom(0);
     }
     cairo_surface_t* next = entry.reduced[i - 1].get();
-    if (next == nullptr) break;  // could not be made: draw from the larger one
+    if (next == nullptr) {
+      break;  // could not be made: draw from the larger one
+    }
     at = next;
   }
   return at;

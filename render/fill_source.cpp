@@ -189,11 +189,15 @@ std::optional<FillSource> bitmapSource(const DrawContext& ctx, const swf::FillSt
     cairo_matrix_multiply(&toDevice, &*toPixels, &toDevice);
     double largest =
         std::max(std::hypot(toDevice.xx, toDevice.yx), std::hypot(toDevice.xy, toDevice.yy));
-    while (level < 8 && largest * (1 << (level + 1)) <= 1.0) ++level;
+    while (level < 8 && largest * (1 << (level + 1)) <= 1.0) {
+      ++level;
+    }
   }
   cairo_surface_t* picture =
       alphaOnly ? ctx.cache->picture(*bitmap, level) : ctx.cache->tinted(*bitmap, xf);
-  if (picture == nullptr) return std::nullopt;
+  if (picture == nullptr) {
+    return std::nullopt;
+  }
   cairo_surface_t* full = level == 0 ? picture : ctx.cache->picture(*bitmap, 0);
 
   Pattern p(cairo_pattern_create_for_surface(picture));

@@ -111,10 +111,9 @@ std::optional<DeviceBox> maskBox(const DrawContext& ctx,
       add(textBox(ctx, *text));
     } else if (std::holds_alternative<player::BeginMask>(command)) {
       ++nested;
-    } else if (std::holds_alternative<player::BeginMasked>(command) && nested == 0) {
-      break;
-    } else if (std::holds_alternative<player::EndMask>(command) && nested-- == 0) {
-      break;
+    } else if ((std::holds_alternative<player::BeginMasked>(command) && nested == 0) ||
+               (std::holds_alternative<player::EndMask>(command) && nested-- == 0)) {
+      break;  // this mask's own outlines end here
     }
   }
   return box;

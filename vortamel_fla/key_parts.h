@@ -23,7 +23,9 @@ inline player::Ref<player::MovieClip> segmentOf(const player::DisplayObject& key
 
 // Every segment back to uncut, llave1 first.
 inline void uncutAllSegments(const player::DisplayObject& key) {
-  for (int n = 1; n <= 5; ++n) segmentOf(key, n)->gotoAndStop(1);
+  for (int n = 1; n <= 5; ++n) {
+    segmentOf(key, n)->gotoAndStop(1);
+  }
 }
 
 }  // namespace vortamel_fla

@@ -41,7 +41,7 @@ std::vector<swf::TagBody> chain(std::uint16_t first, int count, int copies, bool
   return defs;
 }
 
-swf::Movie placing(std::vector<swf::TagBody> defs, std::uint16_t id) {
+swf::Movie placing(const std::vector<swf::TagBody>& defs, std::uint16_t id) {
   return testing::movie(defs, {Frame{testing::place(1, id)}});
 }
 

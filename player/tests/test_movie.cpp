@@ -110,8 +110,8 @@ swf::DefineSprite sprite(std::uint16_t id, const std::vector<Frame>& frames) {
 
 swf::SymbolClass bind(const std::vector<std::pair<std::uint16_t, std::string>>& entries) {
   swf::SymbolClass s;
-  for (auto& [id, name] : entries) {
-    s.entries.push_back({id, std::move(name)});
+  for (const auto& [id, name] : entries) {
+    s.entries.push_back({id, name});
   }
   return s;
 }

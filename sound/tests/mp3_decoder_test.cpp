@@ -69,7 +69,8 @@ TEST(Mp3Decoder, TheGamesJinglesDecodeToEveryFrame) {
   const struct {
     const char* file;
     std::size_t frames;
-  } cases[] = {{"intro_sound_1.mp3", 124u * 1152u}, {"intro_sound_2.mp3", 224u * 1152u}};
+  } cases[] = {{"intro_sound_1.mp3", std::size_t{124} * 1152},
+               {"intro_sound_2.mp3", std::size_t{224} * 1152}};
   for (const auto& c : cases) {
     std::ifstream in(sounds / c.file, std::ios::binary);
     ASSERT_TRUE(in) << "missing jingle " << c.file;

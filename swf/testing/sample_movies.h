@@ -31,7 +31,7 @@ Movie smallMovie();
 // A movie about the size of the game's: `frames` root frames of moving
 // placements, a few dozen shapes, texts and a font, and `mediaBytes` of
 // bitmap and sound data.
-Movie syntheticMovie(int frames = 300, std::size_t mediaBytes = 300 * 1024);
+Movie syntheticMovie(int frames = 300, std::size_t mediaBytes = std::size_t{300} * 1024);
 
 // A square glyph of the given size in font units, drawn with fill 1.
 Shape squareGlyph(Twips size);

@@ -13,13 +13,13 @@ namespace art {
 class Canvas {
  public:
   Canvas(int width, int height);
-  cairo_t* cr() const { return cr_.get(); }
-  cairo_surface_t* surface() const { return surface_.get(); }
-  int width() const { return width_; }
-  int height() const { return height_; }
+  [[nodiscard]] cairo_t* cr() const { return cr_.get(); }
+  [[nodiscard]] cairo_surface_t* surface() const { return surface_.get(); }
+  [[nodiscard]] int width() const { return width_; }
+  [[nodiscard]] int height() const { return height_; }
   // The first byte of row `y` (four bytes a pixel, native-endian ARGB). Call
   // cairo_surface_flush before reading and cairo_surface_mark_dirty after writing.
-  unsigned char* row(int y) const;
+  [[nodiscard]] unsigned char* row(int y) const;
 
  private:
   int width_;

@@ -35,7 +35,7 @@ struct Envelope {
   double sustain = 0.0;
   double release_at = 1e9;
   double release = 0.1;
-  double at(double t) const;
+  [[nodiscard]] double at(double t) const;
 };
 
 class OnePoleLowpass {
@@ -53,9 +53,9 @@ class StateVariableFilter {
  public:
   void set(double hz, double q);
   void process(float x);
-  float low() const { return low_; }
-  float band() const { return band_; }
-  float high() const { return high_; }
+  [[nodiscard]] float low() const { return low_; }
+  [[nodiscard]] float band() const { return band_; }
+  [[nodiscard]] float high() const { return high_; }
 
  private:
   float f_ = 0.1f;

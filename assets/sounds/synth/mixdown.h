@@ -20,7 +20,7 @@ class Mix {
 
   // Dry plus room, faded in and out over a few milliseconds, peak-normalised to
   // `peak` (0 to 1) and dithered to interleaved 16-bit stereo.
-  std::vector<int16_t> master(double peak, uint64_t dither_seed) const;
+  [[nodiscard]] std::vector<int16_t> master(double peak, uint64_t dither_seed) const;
 
  private:
   std::vector<float> left_, right_;
