@@ -29,6 +29,11 @@ void ShellHost::scriptError(const std::string& message) {
   log_ << "SCRIPT: " << printable(message, message.size()) << '\n';
 }
 
+void ShellHost::playerFault(const std::string& message) {
+  log_ << "FAULT: " << printable(message, message.size())
+       << " (a fault of vortamel, not of the game)\n";
+}
+
 void ShellHost::movieWarning(const std::string& message) { log_ << "MOVIE: " << message << '\n'; }
 
 }  // namespace app

@@ -22,6 +22,7 @@ class ShellHost : public player::Host {
   void openLink(const std::string& url, const std::string& target) override;
   void scriptError(const std::string& message) override;
   void movieWarning(const std::string& message) override;
+  void playerFault(const std::string& message) override;
 
  private:
   ShellOutputs& shell_;

@@ -1,9 +1,9 @@
-// Display objects from the library's characters, and the class binding of
-// sprites: a sprite that a SymbolClass entry names gets an object of that
-// class from the registry.
+#include "player/character_factory.h"
+
 #include <variant>
 
 #include "player/geometry.h"
+#include "player/internal_state.h"
 #include "player/limits.h"
 #include "player/shape.h"
 #include "player/simple_button.h"
@@ -21,7 +21,7 @@ std::shared_ptr<MovieClip> createClip(PlayerContext& ctx, std::uint16_t id) {
       try {
         clip = (*factory)();
       } catch (const std::exception& e) {
-        ctx.reportError(e.what());
+        ctx.reportCaught(e);
       }
     } else {
       ctx.reportError("ReferenceError: Error #1065: Variable " + *name + " is not defined.");
@@ -30,7 +30,7 @@ std::shared_ptr<MovieClip> createClip(PlayerContext& ctx, std::uint16_t id) {
   if (!clip) {
     clip = std::make_shared<MovieClip>();
   }
-  clip->clip().timeline =
+  internal::clipState(*clip).timeline =
       id == 0 ? &ctx.library().mainTimeline() : ctx.library().spriteTimeline(id);
   return clip;
 }
@@ -54,8 +54,8 @@ std::shared_ptr<SimpleButton> createButton(PlayerContext& ctx, const swf::Define
   for (auto s : {SimpleButton::State::Up, SimpleButton::State::Over, SimpleButton::State::Down,
                  SimpleButton::State::HitTest}) {
     auto picture = std::make_shared<Sprite>();
-    picture->node().context = &ctx;
-    picture->node().owner = button.get();
+    internal::node(*picture).context = &ctx;
+    internal::node(*picture).owner = button.get();
     for (const auto& record : def.records) {
       if (!inState(record, s)) {
         continue;
@@ -64,7 +64,7 @@ std::shared_ptr<SimpleButton> createButton(PlayerContext& ctx, const swf::Define
       if (!object) {
         continue;
       }
-      auto& n = object->node();
+      auto& n = internal::node(*object);
       n.matrix = toAffine(record.matrix);
       n.colorTransform = toColorXf(record.colorTransform);
       n.placedByTimeline = true;
@@ -83,7 +83,7 @@ std::shared_ptr<SimpleButton> createButton(PlayerContext& ctx, const swf::Define
 
 std::shared_ptr<MovieClip> instantiateMain(PlayerContext& ctx) {
   auto clip = createClip(ctx, 0);
-  clip->node().context = &ctx;
+  internal::node(*clip).context = &ctx;
   return clip;
 }
 
@@ -121,9 +121,9 @@ std::shared_ptr<DisplayObject> instantiate(PlayerContext& ctx, std::uint16_t id)
   } else {
     return nullptr;
   }
-  object->node().context = &ctx;
-  object->node().characterId = id;
-  object->node().aliveTicket = ctx.aliveTicket();
+  internal::node(*object).context = &ctx;
+  internal::node(*object).characterId = id;
+  internal::node(*object).aliveTicket = ctx.aliveTicket();
   return object;
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "player/internal_state.h"
+#include "player/script_error.h"
+
 namespace player {
 
 PlayerContext::PlayerContext(const swf::Movie& movie, std::uint32_t fileLength,
@@ -11,8 +14,16 @@ PlayerContext::PlayerContext(const swf::Movie& movie, std::uint32_t fileLength,
       host_(host),
       loaderInfo_(makeRef<LoaderInfo>(fileLength, fileLength)),
       stage_(std::make_shared<Stage>(stageSizeOf(movie.header), movie.header.frameRate.value())) {
-  stage_->node().context = this;
+  internal::node(*stage_).context = this;
   stage_->setName("stage");
+}
+
+void PlayerContext::reportCaught(const std::exception& error) const {
+  if (dynamic_cast<const ScriptError*>(&error) != nullptr) {
+    host_.scriptError(error.what());
+  } else {
+    host_.playerFault(error.what());
+  }
 }
 
 void PlayerContext::reportOnce(const std::string& key, const std::string& message) {

@@ -1,10 +1,11 @@
-// What the display objects of one player share: the library, the host, the
-// class registry, the stage, and the work of timelines (placing children,
-// moving playheads, running frame scripts).
+// What the display objects of one player share: the library, the host and
+// what is reported to it, the class registry, the stage, the tick, and the
+// frame-event listeners. The work of timelines is timeline_engine's.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,7 +32,14 @@ class PlayerContext {
   [[nodiscard]] std::uint64_t tick() const { return tick_; }
   void setTick(std::uint64_t tick) { tick_ = tick; }
 
+  // The platform's own error, in the game's words ("TypeError: ...").
   void reportError(const std::string& message) const { host_.scriptError(message); }
+  // What a script, listener or class constructor threw: the platform's
+  // errors (ScriptError) are the game's; anything else is a fault of ours.
+  void reportCaught(const std::exception& error) const;
+
+  void watchFrameScripts(FrameScriptWatcher watcher) { frameScriptWatcher_ = std::move(watcher); }
+  [[nodiscard]] const FrameScriptWatcher& frameScriptWatcher() const { return frameScriptWatcher_; }
   // A limit met or a fault of the movie, told to the host the first time
   // `key` comes up only: the movie goes on, and a frame loop would otherwise
   // repeat it every frame.
@@ -76,6 +84,7 @@ class PlayerContext {
   std::uint64_t instances_ = 0;
   std::vector<std::uint16_t> building_;
   std::vector<std::weak_ptr<EventDispatcher>> enterFrame_;
+  FrameScriptWatcher frameScriptWatcher_;
   std::shared_ptr<std::size_t> alive_ = std::make_shared<std::size_t>(0);
   std::set<std::string, std::less<>> reported_;
 };

@@ -5,6 +5,7 @@
 
 #include "player/context.h"
 #include "player/display_object_container.h"
+#include "player/internal_state.h"
 #include "player/stage.h"
 
 namespace player {
@@ -51,7 +52,7 @@ Ref<DisplayObjectContainer> DisplayObject::parent() const {
 Ref<DisplayObject> DisplayObject::root() const {
   const DisplayObject* top = this;
   const DisplayObject* belowTop = this;
-  while (DisplayObject* up = top->node().holder()) {
+  while (DisplayObject* up = internal::node(*top).holder()) {
     belowTop = top;
     top = up;
   }
@@ -67,7 +68,7 @@ Ref<DisplayObject> DisplayObject::root() const {
 
 Ref<Stage> DisplayObject::stage() const {
   const DisplayObject* top = this;
-  while (DisplayObject* up = top->node().holder()) {
+  while (DisplayObject* up = internal::node(*top).holder()) {
     top = up;
   }
   const auto* stage = dynamic_cast<const Stage*>(top);
@@ -88,7 +89,7 @@ std::string DisplayObject::describe() const { return "[object DisplayObject]"; }
 
 std::vector<std::shared_ptr<EventDispatcher>> DisplayObject::propagationPath() const {
   std::vector<std::shared_ptr<EventDispatcher>> path;
-  for (DisplayObject* up = node_.holder(); up != nullptr; up = up->node().holder()) {
+  for (DisplayObject* up = node_.holder(); up != nullptr; up = internal::node(*up).holder()) {
     path.push_back(std::static_pointer_cast<EventDispatcher>(up->shared_from_this()));
   }
   return path;
@@ -100,11 +101,11 @@ void DisplayObject::listenerAdded(std::string_view type) {
   }
 }
 
-void DisplayObject::reportError(const std::string& message) const {
+void DisplayObject::reportCaught(const std::exception& error) const {
   if (node_.context != nullptr) {
-    node_.context->reportError(message);
+    node_.context->reportCaught(error);
   } else {
-    EventDispatcher::reportError(message);
+    EventDispatcher::reportCaught(error);
   }
 }
 

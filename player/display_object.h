@@ -60,6 +60,12 @@ struct DisplayNode {
   [[nodiscard]] DisplayObject* holder() const;
 };
 
+namespace internal {
+// The player's own state of an object (player/internal_state.h has them).
+DisplayNode& node(DisplayObject& object);
+const DisplayNode& node(const DisplayObject& object);
+}  // namespace internal
+
 class DisplayObject : public EventDispatcher {
  public:
   ~DisplayObject() override;
@@ -88,9 +94,7 @@ class DisplayObject : public EventDispatcher {
 
   [[nodiscard]] std::string describe() const override;
 
-  // Player internals.
-  [[nodiscard]] DisplayNode& node() { return node_; }
-  [[nodiscard]] const DisplayNode& node() const { return node_; }
+  // What the object is, for the player's walks.
   [[nodiscard]] DisplayKind kind() const { return kind_; }
   // Sprites, clips and the stage.
   [[nodiscard]] bool isContainer() const {
@@ -101,9 +105,11 @@ class DisplayObject : public EventDispatcher {
   explicit DisplayObject(DisplayKind kind) : kind_(kind) {}
   [[nodiscard]] std::vector<std::shared_ptr<EventDispatcher>> propagationPath() const override;
   void listenerAdded(std::string_view type) override;
-  void reportError(const std::string& message) const override;
+  void reportCaught(const std::exception& error) const override;
 
  private:
+  friend DisplayNode& internal::node(DisplayObject& object);
+  friend const DisplayNode& internal::node(const DisplayObject& object);
   DisplayNode node_;
   DisplayKind kind_;
 };

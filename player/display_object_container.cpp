@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "player/internal_state.h"
+
 namespace player {
 
 namespace {
 
 auto depthLess = [](const std::shared_ptr<DisplayObject>& child, std::int32_t depth) {
-  return child->node().depth < depth;
+  return internal::node(*child).depth < depth;
 };
 
 }  // namespace
@@ -40,7 +42,7 @@ Value DisplayObjectContainer::get(std::string_view name) const {
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::childAtDepth(std::int32_t depth) const {
   auto it = std::lower_bound(children_.begin(), children_.end(), depth, depthLess);
-  if (it != children_.end() && (*it)->node().depth == depth) {
+  if (it != children_.end() && internal::node(**it).depth == depth) {
     return *it;
   }
   return nullptr;
@@ -50,11 +52,11 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::placeChild(
     std::shared_ptr<DisplayObject> child, std::int32_t depth) {
   std::shared_ptr<DisplayObject> replaced;
   auto it = std::lower_bound(children_.begin(), children_.end(), depth, depthLess);
-  child->node().depth = depth;
-  child->node().parent = this;
-  if (it != children_.end() && (*it)->node().depth == depth) {
+  internal::node(*child).depth = depth;
+  internal::node(*child).parent = this;
+  if (it != children_.end() && internal::node(**it).depth == depth) {
     replaced = std::move(*it);
-    replaced->node().parent = nullptr;
+    internal::node(*replaced).parent = nullptr;
     *it = std::move(child);
   } else {
     children_.insert(it, std::move(child));
@@ -64,12 +66,12 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::placeChild(
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAtDepth(std::int32_t depth) {
   auto it = std::lower_bound(children_.begin(), children_.end(), depth, depthLess);
-  if (it == children_.end() || (*it)->node().depth != depth) {
+  if (it == children_.end() || internal::node(**it).depth != depth) {
     return nullptr;
   }
   auto removed = std::move(*it);
   children_.erase(it);
-  removed->node().parent = nullptr;
+  internal::node(*removed).parent = nullptr;
   return removed;
 }
 

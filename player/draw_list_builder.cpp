@@ -3,6 +3,7 @@
 #include <span>
 
 #include "player/geometry.h"
+#include "player/internal_state.h"
 #include "player/shape.h"
 #include "player/simple_button.h"
 #include "player/text_field.h"
@@ -20,8 +21,8 @@ class Builder {
     if (!o.visible()) {
       return;
     }
-    const Affine world = concat(parentWorld, o.node().matrix);
-    const ColorXf color = concat(parentColor, o.node().colorTransform);
+    const Affine world = concat(parentWorld, internal::node(o).matrix);
+    const ColorXf color = concat(parentColor, internal::node(o).colorTransform);
     switch (o.kind()) {
       case DisplayKind::Shape:
         shape(static_cast<const Shape&>(o), world, color);
@@ -59,14 +60,14 @@ class Builder {
     std::size_t i = 0;
     while (i < list.size()) {
       const DisplayObject& child = *list[i];
-      const auto clipDepth = child.node().clipDepth;
+      const auto clipDepth = internal::node(child).clipDepth;
       if (clipDepth == 0) {
         object(child, world, color);
         ++i;
         continue;
       }
       std::size_t end = i + 1;
-      while (end < list.size() && list[end]->node().depth <= clipDepth) {
+      while (end < list.size() && internal::node(*list[end]).depth <= clipDepth) {
         ++end;
       }
       out_.emplace_back(BeginMask{});

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "player/script_error.h"
+
 namespace player {
 
 void EventDispatcher::addListener(Listener listener) {
@@ -28,8 +30,9 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
                      [&](const Listener& l) { return l.type == type; });
 }
 
-void EventDispatcher::reportError(const std::string& message) const {
-  std::cerr << "SCRIPT: " << message << '\n';
+void EventDispatcher::reportCaught(const std::exception& error) const {
+  const bool platformError = dynamic_cast<const ScriptError*>(&error) != nullptr;
+  std::cerr << (platformError ? "SCRIPT: " : "FAULT: ") << error.what() << '\n';
 }
 
 void EventDispatcher::notifyListeners(Event& event, bool capturePhase) {
@@ -52,7 +55,7 @@ void EventDispatcher::notifyListeners(Event& event, bool capturePhase) {
     try {
       l.call(event);
     } catch (const std::exception& e) {
-      reportError(e.what());
+      reportCaught(e);
     }
   }
 }

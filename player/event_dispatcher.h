@@ -4,6 +4,7 @@
 // it with the same three removes it.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +34,9 @@ class EventDispatcher : public Object {
   // Sends the event through its phases: for a display object, capture from
   // the stage down, the target, then bubbling up when the event bubbles.
   // Each object's listeners are those it had when the event reached it.
-  // A listener that throws ScriptError is reported and the others still run.
+  // Whatever a listener throws is reported (the platform's errors as the
+  // game's script errors, anything else as a fault of ours) and the others
+  // still run.
   bool dispatchEvent(Event& event);
 
   // For the player: runs this object's listeners for one phase.
@@ -46,8 +49,8 @@ class EventDispatcher : public Object {
   }
   // Told when a listener of that type is added (the frame event needs it).
   virtual void listenerAdded(std::string_view type) { (void)type; }
-  // Where a listener's error goes (display objects tell their player).
-  virtual void reportError(const std::string& message) const;
+  // Where what a listener threw goes (display objects tell their player).
+  virtual void reportCaught(const std::exception& error) const;
 
  private:
   // What makes two listeners the same: the object and the method.

@@ -2,6 +2,7 @@
 
 #include "player/display_object_container.h"
 #include "player/geometry.h"
+#include "player/internal_state.h"
 #include "player/shape.h"
 #include "player/simple_button.h"
 #include "player/text_field.h"
@@ -30,7 +31,7 @@ DisplayObject* HitTester::hitObject(DisplayObject& object, const Affine& parentW
   if (!object.visible()) {
     return nullptr;
   }
-  const Affine world = concat(parentWorld, object.node().matrix);
+  const Affine world = concat(parentWorld, internal::node(object).matrix);
   if (object.kind() == DisplayKind::Button) {
     const auto& hit = static_cast<SimpleButton&>(object).statePicture(SimpleButton::State::HitTest);
     if (hit && hitObject(*hit, world, x, y) != nullptr) {
@@ -74,14 +75,14 @@ DisplayObject* HitTester::hitChildren(const std::vector<std::shared_ptr<DisplayO
                                       const Affine& world, double x, double y) {
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     DisplayObject& child = **it;
-    if (child.node().clipDepth != 0) {
+    if (internal::node(child).clipDepth != 0) {
       continue;  // a mask is never hit itself
     }
     // Masks below this child whose range covers it must hold the point too.
     bool masked = false;
     for (auto m = std::next(it); m != children.rend() && !masked; ++m) {
-      const auto& mn = (*m)->node();
-      if (mn.clipDepth != 0 && mn.clipDepth >= child.node().depth &&
+      const auto& mn = internal::node(**m);
+      if (mn.clipDepth != 0 && mn.clipDepth >= internal::node(child).depth &&
           hitObject(**m, world, x, y) == nullptr) {
         masked = true;
       }
@@ -97,7 +98,7 @@ DisplayObject* HitTester::hitChildren(const std::vector<std::shared_ptr<DisplayO
 }
 
 InteractiveObject* HitTester::targetFor(DisplayObject* hit) {
-  for (DisplayObject* o = hit; o != nullptr; o = o->node().holder()) {
+  for (DisplayObject* o = hit; o != nullptr; o = internal::node(*o).holder()) {
     if (o->kind() == DisplayKind::Shape || o->kind() == DisplayKind::StaticText) {
       continue;  // never a target
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "player/internal_state.h"
 #include "player/library.h"
 #include "player/timeline_engine.h"
 
@@ -45,7 +46,7 @@ void MovieClip::gotoAndStop(std::string_view label) { goTo(labelFrame(clip_, lab
 void MovieClip::goTo(int frame, bool playAfter) {
   clip_.playing = playAfter;
   frame = std::clamp(frame, 1, totalFrames());
-  auto* ctx = node().context;
+  auto* ctx = internal::node(*this).context;
   if (ctx == nullptr || frame == clip_.currentFrame) {
     return;
   }

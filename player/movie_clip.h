@@ -63,6 +63,14 @@ struct ClipState {
   std::map<int, std::function<void()>> scripts;  // zero-based frame index -> script
 };
 
+class MovieClip;
+
+namespace internal {
+// The player's own state of a clip (player/internal_state.h has it).
+ClipState& clipState(MovieClip& clip);
+const ClipState& clipState(const MovieClip& clip);
+}  // namespace internal
+
 class MovieClip : public Sprite {
  public:
   MovieClip() : Sprite(DisplayKind::Clip) {}
@@ -92,13 +100,11 @@ class MovieClip : public Sprite {
 
   [[nodiscard]] std::string describe() const override;
 
-  // Player internals.
-  [[nodiscard]] ClipState& clip() { return clip_; }
-  [[nodiscard]] const ClipState& clip() const { return clip_; }
-
  private:
   void addFrameScript() {}
   void goTo(int frame, bool play);
+  friend ClipState& internal::clipState(MovieClip& clip);
+  friend const ClipState& internal::clipState(const MovieClip& clip);
   ClipState clip_;
 };
 

@@ -1,5 +1,6 @@
 #include "player/player.h"
 
+#include "player/character_factory.h"
 #include "player/context.h"
 #include "player/draw_list_builder.h"
 #include "player/limits.h"
@@ -63,8 +64,6 @@ void Player::Impl::runPhase(TickPhase phase) {
     case TickPhase::PointerRefresh:
       pointer.refresh();
       break;
-    case TickPhase::Draw:
-      break;  // the host asks for drawList() when it draws
   }
 }
 
@@ -111,6 +110,10 @@ void Player::pointerDown(double x, double y) {
 void Player::pointerUp(double x, double y) {
   const RandomGenerator::Use random(impl_->random);
   impl_->pointer.up(x, y);
+}
+
+void Player::watchFrameScripts(FrameScriptWatcher watcher) {
+  impl_->ctx.watchFrameScripts(std::move(watcher));
 }
 
 DrawList Player::drawList() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +33,18 @@ class Host {
   // font missing, an unknown version), told once; the movie plays on.
   // Hosts that keep no separate log take it as an error.
   virtual void movieWarning(const std::string& message) { scriptError(message); }
+  // A fault of ours, not the game's: a script, listener or constructor ended
+  // by an exception that is not the platform's error (an index out of range
+  // in our C++, say). The movie plays on. Hosts that keep no separate log
+  // take it as an error, marked as ours.
+  virtual void playerFault(const std::string& message) {
+    scriptError("fault of the player, not of the game: " + message);
+  }
 };
+
+// Told of each frame script just before it runs: its clip and the frame,
+// counted from 1. For tools and tests that watch the game.
+using FrameScriptWatcher = std::function<void(const MovieClip& clip, int frame)>;
 
 class Player {
  public:
@@ -54,6 +66,8 @@ class Player {
   void pointerMove(double x, double y);
   void pointerDown(double x, double y);
   void pointerUp(double x, double y);
+
+  void watchFrameScripts(FrameScriptWatcher watcher);
 
   [[nodiscard]] DrawList drawList() const;
   [[nodiscard]] MovieClip& root();

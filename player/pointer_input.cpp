@@ -1,6 +1,7 @@
 #include "player/pointer_input.h"
 
 #include "player/geometry.h"
+#include "player/internal_state.h"
 #include "player/text_field.h"
 
 namespace player {
@@ -94,13 +95,13 @@ void PointerInput::up(double x, double y) {
 
 void PointerInput::openLinkAt(const std::shared_ptr<InteractiveObject>& target) {
   auto* field = dynamic_cast<TextField*>(target.get());  // null for no target
-  if (field == nullptr || !field->sourceIsHtml() || field->node().parent == nullptr) {
+  if (field == nullptr || !field->sourceIsHtml() || internal::node(*field).parent == nullptr) {
     return;
   }
   // The field's world matrix, to bring the pointer into its local pixels.
   Affine world;
-  for (DisplayObject* o = field; o != nullptr; o = o->node().holder()) {
-    world = concat(o->node().matrix, world);
+  for (DisplayObject* o = field; o != nullptr; o = internal::node(*o).holder()) {
+    world = concat(internal::node(*o).matrix, world);
   }
   const auto inverse = invert(world);
   if (!inverse) {

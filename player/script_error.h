@@ -1,7 +1,8 @@
-// The player's own error: what a script or listener raises where the game's
-// language would throw. The player catches it around every frame script and
-// listener, reports it to the host and goes on; what the script had already
-// done stays done.
+// The platform's error: what a script or listener raises where the game's
+// language would throw. The player catches it around every frame script,
+// listener and class constructor, reports it to the host as the game's
+// script error and goes on; what the script had already done stays done.
+// Any other exception caught there is reported apart, as a fault of ours.
 #pragma once
 
 #include <stdexcept>

@@ -22,13 +22,13 @@ enum class TickPhase {
   FrameScripts,
   // Buttons under a pointer that did not move show over or up again.
   PointerRefresh,
-  // Nothing changes after this: the host takes drawList().
-  Draw,
 };
 
 inline constexpr std::array kTickOrder{TickPhase::AdvancePlayheads, TickPhase::EnterFrameEvents,
-                                       TickPhase::FrameScripts, TickPhase::PointerRefresh,
-                                       TickPhase::Draw};
+                                       TickPhase::FrameScripts, TickPhase::PointerRefresh};
+
+// Nothing changes after the last phase until the next tick or pointer
+// event: the host takes drawList() when it draws.
 
 // Outside a tick (pointer events, a goto from a listener), a goto does the
 // work of AdvancePlayheads and FrameScripts for the clip it moves, at once.

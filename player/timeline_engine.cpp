@@ -3,7 +3,9 @@
 #include <map>
 #include <variant>
 
+#include "player/character_factory.h"
 #include "player/geometry.h"
+#include "player/internal_state.h"
 #include "player/library.h"
 
 namespace player::timeline {
@@ -62,7 +64,7 @@ std::optional<Placement> placementOver(const swf::PlaceObject& p, const DepthSta
 // What a placed object holds of a depth's state (its name aside: a tag
 // never renames an object it moves).
 DepthState stateOf(const DisplayObject& object) {
-  const auto& n = object.node();
+  const auto& n = internal::node(object);
   DepthState s;
   s.characterId = n.characterId;
   s.placeFrame = n.placeFrame;
@@ -73,7 +75,7 @@ DepthState stateOf(const DisplayObject& object) {
 }
 
 void applyState(DisplayObject& object, const DepthState& s) {
-  auto& n = object.node();
+  auto& n = internal::node(object);
   if (!n.transformedByScript) {
     n.matrix = s.matrix;
   }
@@ -89,7 +91,7 @@ std::shared_ptr<DisplayObject> placeNew(PlayerContext& ctx, MovieClip& parent, c
   if (!object) {
     return nullptr;
   }
-  auto& n = object->node();
+  auto& n = internal::node(*object);
   n.placedByTimeline = true;
   n.placeFrame = s.placeFrame;
   n.name = s.name ? *s.name : ctx.nextInstanceName();
@@ -99,7 +101,7 @@ std::shared_ptr<DisplayObject> placeNew(PlayerContext& ctx, MovieClip& parent, c
     try {
       parent.fillNamedField(*s.name, object);
     } catch (const std::exception& e) {
-      ctx.reportError(e.what());
+      ctx.reportCaught(e);
     }
   }
   if (object->kind() == DisplayKind::Clip) {
@@ -127,11 +129,11 @@ void startSounds(PlayerContext& ctx, const Timeline& t, int frame) {
 
 // One frame on from the one before: the frame's tags applied in order.
 void applyFrame(PlayerContext& ctx, MovieClip& clip, int frame) {
-  const Timeline& t = *clip.clip().timeline;
+  const Timeline& t = *internal::clipState(clip).timeline;
   for (const swf::TagBody* tag : t.frames[static_cast<std::size_t>(frame - 1)]) {
     if (const auto* r = std::get_if<swf::RemoveObject>(tag)) {
       auto existing = clip.childAtDepth(r->depth);
-      if (existing && existing->node().placedByTimeline) {
+      if (existing && internal::node(*existing).placedByTimeline) {
         clip.removeChildAtDepth(r->depth);
       }
     } else if (const auto* p = std::get_if<swf::PlaceObject>(tag)) {
@@ -151,8 +153,8 @@ void applyFrame(PlayerContext& ctx, MovieClip& clip, int frame) {
       startSound(ctx, *s);
     }
   }
-  clip.clip().currentFrame = frame;
-  clip.clip().scriptPending = true;
+  internal::clipState(clip).currentFrame = frame;
+  internal::clipState(clip).scriptPending = true;
 }
 
 // The timeline's display at `frame`, replayed from frame 1.
@@ -182,17 +184,17 @@ std::map<std::int32_t, DepthState> stateAt(const Timeline& t, int frame) {
 }  // namespace
 
 void enterFirstFrame(PlayerContext& ctx, MovieClip& clip) {
-  clip.clip().createdTick = ctx.tick();
-  if (clip.clip().timeline == nullptr) {
-    clip.clip().currentFrame = 1;
-    clip.clip().scriptPending = true;
+  internal::clipState(clip).createdTick = ctx.tick();
+  if (internal::clipState(clip).timeline == nullptr) {
+    internal::clipState(clip).currentFrame = 1;
+    internal::clipState(clip).scriptPending = true;
     return;
   }
   applyFrame(ctx, clip, 1);
 }
 
 void jump(PlayerContext& ctx, MovieClip& clip, int frame) {
-  const Timeline* t = clip.clip().timeline;
+  const Timeline* t = internal::clipState(clip).timeline;
   if (t == nullptr) {
     return;
   }
@@ -201,7 +203,7 @@ void jump(PlayerContext& ctx, MovieClip& clip, int frame) {
   // same depth, same character, created by the same tag. Others leave.
   std::vector<std::int32_t> leaving;
   for (const auto& child : clip.children()) {
-    const auto& n = child->node();
+    const auto& n = internal::node(*child);
     if (!n.placedByTimeline) {
       continue;
     }
@@ -216,20 +218,20 @@ void jump(PlayerContext& ctx, MovieClip& clip, int frame) {
   }
   for (const auto& [depth, s] : target) {
     if (auto existing = clip.childAtDepth(depth)) {
-      if (existing->node().placedByTimeline) {
+      if (internal::node(*existing).placedByTimeline) {
         applyState(*existing, s);
       }
       continue;
     }
     placeNew(ctx, clip, s, depth);
   }
-  clip.clip().currentFrame = frame;
-  clip.clip().scriptPending = true;
+  internal::clipState(clip).currentFrame = frame;
+  internal::clipState(clip).scriptPending = true;
   startSounds(ctx, *t, frame);
 }
 
 void advance(PlayerContext& ctx, MovieClip& clip) {
-  auto& c = clip.clip();
+  auto& c = internal::clipState(clip);
   if (c.createdTick != ctx.tick() && c.playing && clip.totalFrames() > 1) {
     if (c.currentFrame < clip.totalFrames()) {
       applyFrame(ctx, clip, c.currentFrame + 1);
@@ -239,7 +241,7 @@ void advance(PlayerContext& ctx, MovieClip& clip) {
   }
   const auto children = clip.children();
   for (const auto& child : children) {
-    if (child->node().parent != &clip) {
+    if (internal::node(*child).parent != &clip) {
       continue;
     }
     if (child->kind() == DisplayKind::Clip) {
@@ -253,7 +255,7 @@ void runPendingScripts(PlayerContext& ctx, DisplayObject& object) {
     auto& container = static_cast<DisplayObjectContainer&>(object);
     const auto children = container.children();
     for (const auto& child : children) {
-      if (child->node().parent == &container) {
+      if (internal::node(*child).parent == &container) {
         runPendingScripts(ctx, *child);
       }
     }
@@ -261,20 +263,24 @@ void runPendingScripts(PlayerContext& ctx, DisplayObject& object) {
   if (object.kind() != DisplayKind::Clip) {
     return;
   }
-  auto* clip = static_cast<MovieClip*>(&object);
-  if (!clip->clip().scriptPending) {
+  auto& clip = static_cast<MovieClip&>(object);
+  ClipState& state = internal::clipState(clip);
+  if (!state.scriptPending) {
     return;
   }
-  clip->clip().scriptPending = false;
-  auto it = clip->clip().scripts.find(clip->clip().currentFrame - 1);
-  if (it == clip->clip().scripts.end()) {
+  state.scriptPending = false;
+  auto it = state.scripts.find(state.currentFrame - 1);
+  if (it == state.scripts.end()) {
     return;
   }
   const auto script = it->second;  // the script may register others
+  if (ctx.frameScriptWatcher()) {
+    ctx.frameScriptWatcher()(clip, state.currentFrame);
+  }
   try {
     script();
   } catch (const std::exception& e) {
-    ctx.reportError(e.what());
+    ctx.reportCaught(e);
   }
 }
 

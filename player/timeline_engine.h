@@ -12,12 +12,6 @@
 
 namespace player::timeline {
 
-// A display object for the character (a bound class's object for a sprite
-// with a class), or null for an id that names nothing placeable.
-std::shared_ptr<DisplayObject> instantiate(PlayerContext& ctx, std::uint16_t id);
-// The main timeline's object, of the class bound to character 0.
-std::shared_ptr<MovieClip> instantiateMain(PlayerContext& ctx);
-
 // A clip just placed enters its frame 1; its script waits for FrameScripts.
 void enterFirstFrame(PlayerContext& ctx, MovieClip& clip);
 // AdvancePlayheads for the clip and everything it holds.

@@ -98,12 +98,28 @@ TEST(ShellHost, OnlyWebLinksReachTheShell) {
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
 }
 
-TEST(ShellHost, ScriptErrorsAreReportedWithAPrefix) {
-  FakeShell shell;
-  std::ostringstream log;
-  ShellHost host(shell, log);
-  host.scriptError("null reference: boton_abrir");
-  EXPECT_EQ(log.str(), "SCRIPT: null reference: boton_abrir\n");
+// The game's errors, our own faults and the movie's warnings each have a
+// prefix of their own in the log.
+TEST(ShellHost, ErrorsFaultsAndWarningsAreToldApart) {
+  struct Case {
+    void (ShellHost::*report)(const std::string&);
+    const char* message;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {&ShellHost::scriptError, "null reference: boton_abrir",
+       "SCRIPT: null reference: boton_abrir\n"},
+      {&ShellHost::playerFault, "vector::_M_range_check",
+       "FAULT: vector::_M_range_check (a fault of vortamel, not of the game)\n"},
+      {&ShellHost::movieWarning, "no font 7", "MOVIE: no font 7\n"},
+  };
+  for (const Case& c : cases) {
+    FakeShell shell;
+    std::ostringstream log;
+    ShellHost host(shell, log);
+    (host.*c.report)(c.message);
+    EXPECT_EQ(log.str(), c.logged);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 // Listeners: the frame event every tick, one listener per method of one
 // object, removal by the same three, and the player's error ending a
-// listener or script with the steps before it done.
+// listener or script with the steps before it done; other exceptions told
+// apart as faults of ours.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "player/flash.h"
 #include "test_movie.h"
@@ -98,6 +104,76 @@ TEST(ScriptErrors, EndTheScriptKeepTheStepsBeforeAndTheMovieGoesOn) {
   EXPECT_EQ(t.host.errors.size(), 2U);
   const std::vector<std::string> expected = {"frame1 before", "listener before", "frame2"};
   EXPECT_EQ(root.steps, expected);
+}
+
+// What a script, a listener or a class constructor throws, by where it came
+// from: the platform's errors go to the host as the game's script errors,
+// anything else as a fault of ours; the movie goes on either way.
+std::function<void()>& thrower() {
+  static std::function<void()> f;
+  return f;
+}
+
+enum class Where { Constructor, FrameScript, Listener };
+
+class Throwing : public MovieClip {
+ public:
+  explicit Throwing(Where where) : where_(where) {
+    if (where_ == Where::Constructor) {
+      thrower()();
+    }
+    addFrameScript(0, &Throwing::frame1);
+  }
+  void listen(Event& /*event*/) { thrower()(); }
+
+ private:
+  void frame1() {
+    if (where_ == Where::FrameScript) {
+      thrower()();
+    }
+  }
+  Where where_;
+};
+
+struct ThrowCase {
+  const char* name;
+  std::function<void()> thrower;
+  bool platformError;
+};
+
+TEST(ScriptErrors, ThePlatformsErrorsAreTheGamesAndAnythingElseIsOurs) {
+  const ThrowCase throws[] = {
+      {"null reference", [] { throw NullReferenceError(); }, true},
+      {"another of the platform's errors", [] { throw ScriptError("ReferenceError: x"); }, true},
+      {"an index out of range", [] { (void)std::vector<int>{}.at(3); }, false},
+      {"a broken rule of ours", [] { throw std::logic_error("no clip"); }, false},
+  };
+  for (const Where where : {Where::Constructor, Where::FrameScript, Where::Listener}) {
+    for (const ThrowCase& c : throws) {
+      thrower() = c.thrower;
+      ClassRegistry r;
+      r.add("t.Throwing", [where] { return std::make_shared<Throwing>(where); });
+      TestPlayer t(
+          testing::movie({testing::bind({{0, "t.Throwing"}})}, {Frame{}, Frame{}, Frame{}}),
+          std::move(r));
+      t.ticks(1);
+      if (where == Where::Listener) {
+        auto& root = t.player->root();
+        root.addEventListener(Event::ENTER_FRAME, dynamic_cast<Throwing*>(&root),
+                              &Throwing::listen);
+      }
+      t.ticks(2);
+      const std::string what = c.name + std::string(" in ") +
+                               (where == Where::Constructor   ? "a constructor"
+                                : where == Where::FrameScript ? "a frame script"
+                                                              : "a listener");
+      const std::size_t told = where == Where::Listener ? 2U : 1U;  // a listener hears two ticks
+      EXPECT_EQ(t.host.errors.size(), c.platformError ? told : 0U) << what;
+      EXPECT_EQ(t.host.faults.size(), c.platformError ? 0U : told) << what;
+      EXPECT_EQ(t.player->root().currentFrame(), 3) << what << ": the movie goes on";
+    }
+  }
+  thrower() = nullptr;
 }
 
 TEST(ScriptErrors, NullRefUseThrowsThePlayersError) {

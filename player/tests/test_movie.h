@@ -23,10 +23,12 @@ struct RecordingHost : Host {
   }
   void scriptError(const std::string& message) override { errors.push_back(message); }
   void movieWarning(const std::string& message) override { warnings.push_back(message); }
+  void playerFault(const std::string& message) override { faults.push_back(message); }
 
   std::vector<std::pair<std::uint16_t, std::string>> sounds;
   std::vector<std::pair<std::string, std::string>> links;
   std::vector<std::string> errors;
+  std::vector<std::string> faults;
   std::vector<std::string> warnings;
 };
 

@@ -58,6 +58,9 @@ Game::Game(std::uint64_t seed) : Game(builtMovie(), builtMovieLength(), seed) {}
 Game::Game(swf::Movie movie, std::uint32_t fileLength, std::uint64_t seed) {
   player_ =
       std::make_unique<player::Player>(std::move(movie), fileLength, gameClasses(), host_, seed);
+  player_->watchFrameScripts([this](const player::MovieClip& clip, int frame) {
+    scriptsRun_.push_back({typeid(clip), frame});
+  });
   player_->tick();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "player/flash.h"
@@ -52,6 +53,13 @@ class Game {
   MainTimeline& timeline();
   RecordingHost& host() { return host_; }
 
+  // Every frame script run so far: the class of its clip and the frame.
+  struct ScriptRun {
+    std::type_index clipClass;
+    int frame;
+  };
+  const std::vector<ScriptRun>& scriptsRun() const { return scriptsRun_; }
+
   // Ticks until the title screen stops the root (frame 300).
   void toTitle();
   // Title screen, then a click on JUGAR: the game screen with its set-up done.
@@ -90,6 +98,7 @@ class Game {
   RecordingHost host_;
   std::unique_ptr<player::Player> player_;
   std::uint64_t ticks_ = 0;
+  std::vector<ScriptRun> scriptsRun_;
 };
 
 // Level `level`'s code and the key levels that open it.
