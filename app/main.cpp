@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
       {vortamel_fla::watchedFields(), vortamel_fla::watchedParts(), vortamel_fla::levelOrder}};
   try {
     if (options.headless) {
+      // Standard input read through its own buffer, so that a read error
+      // (a closed or unreadable input) shows as one and is not taken for
+      // the end of the script.
+      std::ios::sync_with_stdio(false);
       return app::runHeadless(options, game);  // loads the movie on its own
     }
     app::MovieFile movie = app::loadMovieFile(options.moviePath);
