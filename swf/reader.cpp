@@ -1,5 +1,6 @@
 #include "swf/reader.h"
 
+#include <functional>
 #include <string>
 
 #include "swf/basic_records.h"
@@ -88,8 +89,8 @@ BodyReader bodyReader(TagCode code) {
   }
 }
 
-std::vector<Tag> readTags(BitReader& in, bool insideSprite) {
-  std::vector<Tag> tags;
+// Hands each tag to `each` as it is read, End excepted.
+void readTagsInto(BitReader& in, bool insideSprite, const std::function<void(Tag&&)>& each) {
   walkTags(in, [&](const TagHeader& header, BitReader& body) {
     const auto code = static_cast<TagCode>(header.code);
     if (code == TagCode::End) {
@@ -98,15 +99,21 @@ std::vector<Tag> readTags(BitReader& in, bool insideSprite) {
     }
     const BodyReader reader = bodyReader(code);
     if (reader == nullptr) {
-      tags.push_back(Tag{UnknownTag{header.code, body.rest()}});
+      each(Tag{UnknownTag{header.code, body.rest()}});
       return;
     }
     if (insideSprite && !spriteMayHold(header.code)) {
       body.fail("not allowed inside a sprite");
     }
-    tags.push_back(Tag{reader(body)});
+    Tag tag{reader(body)};
     body.expectEnd(tagName(header.code));
+    each(std::move(tag));
   });
+}
+
+std::vector<Tag> readTags(BitReader& in, bool insideSprite) {
+  std::vector<Tag> tags;
+  readTagsInto(in, insideSprite, [&tags](Tag&& tag) { tags.push_back(std::move(tag)); });
   return tags;
 }
 
@@ -153,6 +160,13 @@ Movie readMovie(std::span<const std::uint8_t> file) {
   movie.header = readHeader(in, file.size());
   movie.tags = readTags(in, false);
   return movie;
+}
+
+Header readMovieTags(std::span<const std::uint8_t> file, const std::function<void(Tag&&)>& each) {
+  BitReader in(file, 0, kNoTag);
+  const Header header = readHeader(in, file.size());
+  readTagsInto(in, false, each);
+  return header;
 }
 
 std::vector<TagExtent> listTags(std::span<const std::uint8_t> file) {

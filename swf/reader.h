@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,12 @@ class ParseError : public std::runtime_error {
 // Reads an uncompressed ("FWS") movie. Throws ParseError, never reads past
 // the buffer.
 Movie readMovie(std::span<const std::uint8_t> file);
+
+// Reads the movie one top-level tag at a time, handing each to `each` and
+// keeping none, for tools that need not hold a whole movie at once; gives
+// the header. Throws ParseError as readMovie does, once the tags before the
+// fault have been handed on.
+Header readMovieTags(std::span<const std::uint8_t> file, const std::function<void(Tag&&)>& each);
 
 // Where one tag lies in a file: for tools that show sizes as stored.
 struct TagExtent {

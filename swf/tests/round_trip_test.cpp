@@ -134,3 +134,27 @@ TEST(UnknownTags, AreKeptAndWrittenBackUnchanged) {
 
 }  // namespace
 }  // namespace swf
+
+namespace swf {
+namespace {
+
+TEST(ReadMovieTags, HandsOverOneByOneWhatReadMovieKeeps) {
+  const Bytes file = writeMovie(samples::smallMovie());
+  std::vector<Tag> handed;
+  const Header header = readMovieTags(file, [&](Tag&& tag) { handed.push_back(std::move(tag)); });
+  const Movie whole = readMovie(file);
+  EXPECT_EQ(header, whole.header);
+  EXPECT_EQ(handed, whole.tags);
+}
+
+TEST(ReadMovieTags, RefusesWhatReadMovieRefuses) {
+  Bytes file = writeMovie(samples::smallMovie());
+  file.resize(file.size() - 3);
+  file[4] = static_cast<std::uint8_t>(file.size());  // the header's length, low bytes
+  file[5] = static_cast<std::uint8_t>(file.size() >> 8);
+  EXPECT_THROW(readMovie(file), ParseError);
+  EXPECT_THROW(readMovieTags(file, [](Tag&&) {}), ParseError);
+}
+
+}  // namespace
+}  // namespace swf

@@ -5,8 +5,10 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "swf/reader.h"
@@ -26,26 +28,39 @@ std::string pixels(double value) {
   return out.str();
 }
 
-void printTags(const std::vector<swf::TagExtent>& extents, const std::vector<swf::Tag>& tags,
+// What the dump shows of a decoded tag: the bodies themselves are let go as
+// soon as they are read, so that a large movie is never held whole.
+struct Shown {
+  std::optional<std::uint16_t> id;
+  std::vector<Shown> children;  // a sprite's own tags
+};
+
+Shown shown(const swf::Tag& tag) {
+  Shown s{swf::characterIdOf(tag.body), {}};
+  if (const auto* sprite = std::get_if<swf::DefineSprite>(&tag.body)) {
+    for (const auto& inner : sprite->tags) {
+      s.children.push_back(shown(inner));
+    }
+  }
+  return s;
+}
+
+void printTags(const std::vector<swf::TagExtent>& extents, const std::vector<Shown>& tags,
                int depth) {
   std::size_t next = 0;
   for (const auto& e : extents) {
-    const swf::Tag* tag = nullptr;
+    const Shown* tag = nullptr;
     if (e.code != static_cast<std::uint16_t>(swf::TagCode::End) && next < tags.size()) {
       tag = &tags[next++];
     }
     std::cout << std::string(static_cast<std::size_t>(depth) * 2, ' ') << swf::tagName(e.code)
               << " (" << e.code << ")";
-    if (tag != nullptr) {
-      if (const auto id = swf::characterIdOf(tag->body)) {
-        std::cout << " id " << *id;
-      }
+    if (tag != nullptr && tag->id) {
+      std::cout << " id " << *tag->id;
     }
     std::cout << ", " << e.bodyLength << " bytes\n";
     if (tag != nullptr && !e.children.empty()) {
-      if (const auto* sprite = std::get_if<swf::DefineSprite>(&tag->body)) {
-        printTags(e.children, sprite->tags, depth + 1);
-      }
+      printTags(e.children, tag->children, depth + 1);
     }
   }
 }
@@ -70,9 +85,10 @@ int main(int argc, char** argv) {
   const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
                                        std::istreambuf_iterator<char>());
   try {
-    const swf::Movie movie = swf::readMovie(file);
+    std::vector<Shown> tags;
+    const swf::Header h =
+        swf::readMovieTags(file, [&tags](swf::Tag&& tag) { tags.push_back(shown(tag)); });
     const auto extents = swf::listTags(file);
-    const auto& h = movie.header;
     std::cout << "signature FWS\n"
               << "version " << static_cast<int>(h.version) << "\n"
               << "file length " << file.size() << " bytes\n"
@@ -81,7 +97,7 @@ int main(int argc, char** argv) {
               << "frame rate " << pixels(static_cast<std::uint16_t>(h.frameRate.raw) / 256.0)
               << " fps\n"
               << "frame count " << h.frameCount << "\n";
-    printTags(extents, movie.tags, 0);
+    printTags(extents, tags, 0);
   } catch (const swf::ParseError& e) {
     std::cerr << "swfdump: " << path << ": " << e.what() << "\n";
     return kBadFile;
