@@ -15,7 +15,7 @@ namespace player::limits {
 
 // Display objects the timelines keep alive at once (instances of sprites,
 // shapes, texts and buttons, with their state pictures).
-inline constexpr std::size_t kDisplayObjects = 100'000;
+inline constexpr std::size_t kDisplayObjects = 50'000;
 
 // Sprites and buttons held inside one another, the main timeline being 1.
 inline constexpr std::size_t kNestingDepth = 100;

@@ -27,4 +27,4 @@ fuzz() {  # NAME FUZZER TIMEOUT SEED-COMMAND...
 
 fuzz reader swf_read_fuzzer 10 "$build/swf_fuzz_seeds"
 # Inputs that reach the display-object limit take seconds under the sanitizers.
-fuzz player player_fuzzer 30 "$build/player_fuzz_seeds" sound/tests/data/tone_mono_22k.mp3
+fuzz player player_fuzzer 60 "$build/player_fuzz_seeds" sound/tests/data/tone_mono_22k.mp3

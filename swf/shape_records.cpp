@@ -139,13 +139,13 @@ StyleChange readStyleChange(BitReader& in, unsigned flags, int version, unsigned
     sc.moveTo = std::pair{x, y};
   }
   if ((flags & 0x02) != 0) {
-    sc.fillStyle0 = in.ub(fillBits);
+    sc.fillStyle0 = static_cast<std::uint16_t>(in.ub(fillBits));
   }
   if ((flags & 0x04) != 0) {
-    sc.fillStyle1 = in.ub(fillBits);
+    sc.fillStyle1 = static_cast<std::uint16_t>(in.ub(fillBits));
   }
   if ((flags & 0x08) != 0) {
-    sc.lineStyle = in.ub(lineBits);
+    sc.lineStyle = static_cast<std::uint16_t>(in.ub(lineBits));
   }
   if ((flags & 0x10) != 0) {
     if (version < 2) {
@@ -200,6 +200,7 @@ std::vector<ShapeRecord> readRecords(BitReader& in, int version, unsigned fillBi
     records.emplace_back(readStyleChange(in, flags, version, fillBits, lineBits));
   }
   in.align();
+  records.shrink_to_fit();  // kept as long as the movie: no room to spare
   return records;
 }
 
@@ -214,8 +215,9 @@ std::pair<unsigned, unsigned> indexBits(std::size_t fillCount, std::size_t lineC
     if (sc == nullptr) {
       continue;
     }
-    maxFill = std::max({maxFill, sc->fillStyle0.value_or(0), sc->fillStyle1.value_or(0)});
-    maxLine = std::max(maxLine, sc->lineStyle.value_or(0));
+    maxFill =
+        std::max<std::uint32_t>({maxFill, sc->fillStyle0.value_or(0), sc->fillStyle1.value_or(0)});
+    maxLine = std::max<std::uint32_t>(maxLine, sc->lineStyle.value_or(0));
     if (sc->newStyles) {
       break;
     }

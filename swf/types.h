@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -108,17 +109,53 @@ struct LineStyle {
   bool operator==(const LineStyle&) const = default;
 };
 
+// An optional value kept on the heap: one pointer wide, for a rare part of a
+// record that a movie may hold by the million.
+template <typename T>
+class Boxed {
+ public:
+  Boxed() = default;
+  Boxed(std::nullopt_t) {}  // NOLINT(google-explicit-constructor): as std::optional
+  Boxed(T value) : value_(std::make_unique<T>(std::move(value))) {}  // NOLINT: as above
+  Boxed(const Boxed& o) : value_(o.value_ ? std::make_unique<T>(*o.value_) : nullptr) {}
+  Boxed(Boxed&&) noexcept = default;
+  Boxed& operator=(const Boxed& o) {
+    if (this != &o) {
+      value_ = o.value_ ? std::make_unique<T>(*o.value_) : nullptr;
+    }
+    return *this;
+  }
+  Boxed& operator=(Boxed&&) noexcept = default;
+  ~Boxed() = default;
+
+  [[nodiscard]] bool has_value() const { return value_ != nullptr; }
+  explicit operator bool() const { return has_value(); }
+  T& operator*() { return *value_; }
+  const T& operator*() const { return *value_; }
+  T* operator->() { return value_.get(); }
+  const T* operator->() const { return value_.get(); }
+  void reset() { value_.reset(); }
+  bool operator==(const Boxed& o) const {
+    return has_value() && o.has_value() ? *value_ == *o.value_ : has_value() == o.has_value();
+  }
+
+ private:
+  std::unique_ptr<T> value_;
+};
+
+// Shapes hold millions of these: the style indices take 16 bits (the file
+// gives them at most 15), the new style arrays live apart.
 struct StyleChange {
   std::optional<std::pair<Twips, Twips>> moveTo;  // absolute within the shape
-  std::optional<std::uint32_t> fillStyle0;        // 0 = none, else 1-based
-  std::optional<std::uint32_t> fillStyle1;
-  std::optional<std::uint32_t> lineStyle;
+  std::optional<std::uint16_t> fillStyle0;        // 0 = none, else 1-based
+  std::optional<std::uint16_t> fillStyle1;
+  std::optional<std::uint16_t> lineStyle;
   struct NewStyles {
     std::vector<FillStyle> fills;
     std::vector<LineStyle> lines;
     bool operator==(const NewStyles&) const = default;
   };
-  std::optional<NewStyles> newStyles;  // DefineShape2 and later
+  Boxed<NewStyles> newStyles;  // DefineShape2 and later
   bool operator==(const StyleChange&) const = default;
 };
 

@@ -159,3 +159,13 @@ INSTANTIATE_TEST_SUITE_P(Table, RecordBytes, ::testing::ValuesIn(recordCases()),
 
 }  // namespace
 }  // namespace swf
+
+namespace swf {
+namespace {
+
+// A movie may hold shape records by the million: each must stay small (the
+// new style arrays of a style change live apart).
+TEST(ShapeRecords, StaySmallInMemory) { EXPECT_LE(sizeof(ShapeRecord), 40U); }
+
+}  // namespace
+}  // namespace swf
