@@ -43,7 +43,7 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   void tick(int count = 1);
-  std::uint64_t ticks() const { return ticks_; }
+  [[nodiscard]] std::uint64_t ticks() const { return ticks_; }
   void move(double x, double y);
   void press(double x, double y);
   void release(double x, double y);
@@ -58,7 +58,7 @@ class Game {
     std::type_index clipClass;
     int frame;
   };
-  const std::vector<ScriptRun>& scriptsRun() const { return scriptsRun_; }
+  [[nodiscard]] const std::vector<ScriptRun>& scriptsRun() const { return scriptsRun_; }
 
   // Ticks until the title screen stops the root (frame 300).
   void toTitle();
