@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <unordered_map>
 #include <utility>
 
 namespace player {
@@ -37,49 +36,87 @@ Contour toContour(const std::vector<Edge>& edges) {
   return c;
 }
 
-struct TwipPointHash {
-  std::size_t operator()(const TwipPoint& p) const {
-    auto h = static_cast<std::uint64_t>(p.x) * 0x9E3779B97F4A7C15ULL;
-    h ^= static_cast<std::uint64_t>(p.y) + 0x7F4A7C159E3779B9ULL + (h << 6) + (h >> 2);
-    return static_cast<std::size_t>(h);
-  }
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// An item (edge or chain) and the point where it leaves or arrives.
+struct AtPoint {
+  TwipPoint at;
+  std::size_t item = 0;
 };
 
-// Indices leaving one point, in record order, and the first of them not
-// taken yet: taken ones are never untaken, so each is stepped over once.
-struct Leaving {
-  std::vector<std::size_t> indices;
-  std::size_t firstFree = 0;
+bool byPointThenItem(const AtPoint& a, const AtPoint& b) {
+  if (a.at.x != b.at.x) return a.at.x < b.at.x;
+  if (a.at.y != b.at.y) return a.at.y < b.at.y;
+  return a.item < b.item;
+}
+
+// Which items leave from where others arrive. Both lists are sorted once and
+// merged, so that no point is hashed or searched for; each arriving item
+// then goes straight to the group of items leaving its point, where the ones
+// taken are stepped over once each.
+class Departures {
+ public:
+  // `arriving` gives an arriving point for items 0 .. itemCount - 1 (or
+  // some of them); `leaving` the items that may be taken from each point.
+  Departures(std::vector<AtPoint> leaving, std::vector<AtPoint> arriving, std::size_t itemCount)
+      : leaving_(std::move(leaving)), firstFree_(leaving_.size()), groupOf_(itemCount, kNone) {
+    std::sort(leaving_.begin(), leaving_.end(), byPointThenItem);
+    std::sort(arriving.begin(), arriving.end(), byPointThenItem);
+    for (std::size_t i = 0; i < leaving_.size(); ++i) {
+      firstFree_[i] = i;
+    }
+    std::size_t group = 0;
+    for (const AtPoint& a : arriving) {
+      while (group < leaving_.size() && byPointThenItem(leaving_[group], {a.at, 0}) &&
+             !(leaving_[group].at == a.at)) {
+        ++group;
+      }
+      if (group < leaving_.size() && leaving_[group].at == a.at) {
+        // The group starts at the first item leaving this point.
+        groupOf_[a.item] = group;
+      }
+    }
+  }
+
+  // The first item in item order leaving where `arrivingItem` arrives that
+  // is not taken and is not `except`, or kNone.
+  template <typename Taken>
+  std::size_t next(std::size_t arrivingItem, const Taken& taken, std::size_t except = kNone) {
+    const std::size_t group = groupOf_[arrivingItem];
+    if (group == kNone) {
+      return kNone;
+    }
+    const TwipPoint at = leaving_[group].at;
+    std::size_t& free = firstFree_[group];
+    while (free < leaving_.size() && leaving_[free].at == at && taken(leaving_[free].item)) {
+      ++free;
+    }
+    for (std::size_t i = free; i < leaving_.size() && leaving_[i].at == at; ++i) {
+      if (leaving_[i].item != except && !taken(leaving_[i].item)) {
+        return leaving_[i].item;
+      }
+    }
+    return kNone;
+  }
+
+ private:
+  std::vector<AtPoint> leaving_;        // by point, then item
+  std::vector<std::size_t> firstFree_;  // at a group's first place: its first item not taken
+  std::vector<std::size_t> groupOf_;    // by arriving item: where its group starts, or kNone
 };
 
 // Chains edges end to start. Where several edges leave one point, the one
 // that follows in record order is taken first, so contours come out as drawn;
 // else the first in record order not taken yet.
 std::vector<std::vector<Edge>> chainEdges(const std::vector<Edge>& edges) {
-  std::unordered_map<TwipPoint, Leaving, TwipPointHash> leaving;
-  leaving.reserve(edges.size());
+  std::vector<AtPoint> froms(edges.size()), tos(edges.size());
   for (std::size_t i = 0; i < edges.size(); ++i) {
-    leaving[edges[i].from].indices.push_back(i);
+    froms[i] = {edges[i].from, i};
+    tos[i] = {edges[i].to, i};
   }
-
+  Departures departures(std::move(froms), std::move(tos), edges.size());
   std::vector<bool> used(edges.size(), false);
-  auto takeFrom = [&](TwipPoint p, std::size_t preferred) -> std::optional<std::size_t> {
-    if (preferred < edges.size() && !used[preferred] && edges[preferred].from == p) {
-      return preferred;
-    }
-    auto it = leaving.find(p);
-    if (it == leaving.end()) {
-      return std::nullopt;
-    }
-    Leaving& from = it->second;
-    while (from.firstFree < from.indices.size() && used[from.indices[from.firstFree]]) {
-      ++from.firstFree;
-    }
-    if (from.firstFree == from.indices.size()) {
-      return std::nullopt;
-    }
-    return from.indices[from.firstFree];
-  };
+  auto isUsed = [&used](std::size_t i) { return static_cast<bool>(used[i]); };
 
   std::vector<std::vector<Edge>> chains;
   for (std::size_t first = 0; first < edges.size(); ++first) {
@@ -90,13 +127,17 @@ std::vector<std::vector<Edge>> chainEdges(const std::vector<Edge>& edges) {
     std::vector<Edge> chain{edges[first]};
     std::size_t current = first;
     while (chain.back().to != chain.front().from) {
-      auto next = takeFrom(chain.back().to, current + 1);
-      if (!next) {
+      const std::size_t preferred = current + 1;
+      std::size_t next =
+          preferred < edges.size() && !used[preferred] && edges[preferred].from == edges[current].to
+              ? preferred
+              : departures.next(current, isUsed);
+      if (next == kNone) {
         break;
       }
-      used[*next] = true;
-      chain.push_back(edges[*next]);
-      current = *next;
+      used[next] = true;
+      chain.push_back(edges[next]);
+      current = next;
     }
     chains.push_back(std::move(chain));
   }
@@ -108,7 +149,6 @@ std::vector<std::vector<Edge>> chainEdges(const std::vector<Edge>& edges) {
 // linked first and copied once at the end, so that a long run of joins
 // costs no more than its edges.
 void joinOpenChains(std::vector<std::vector<Edge>>& chains) {
-  constexpr auto kNone = static_cast<std::size_t>(-1);
   const std::size_t count = chains.size();
   std::vector<std::size_t> next(count, kNone);  // the chain joined after this one
   std::vector<std::size_t> last(count);         // the last chain of a run
@@ -120,31 +160,23 @@ void joinOpenChains(std::vector<std::vector<Edge>>& chains) {
     return !taken[run] && !chains[run].empty() &&
            chains[run].front().from != chains[last[run]].back().to;
   };
-  std::unordered_map<TwipPoint, Leaving, TwipPointHash> openStarts;
+  std::vector<AtPoint> starts, ends;
   for (std::size_t i = 0; i < count; ++i) {
-    if (isOpen(i)) {
-      openStarts[chains[i].front().from].indices.push_back(i);
+    if (!chains[i].empty()) {
+      ends.push_back({chains[i].back().to, i});
+      if (isOpen(i)) {
+        starts.push_back({chains[i].front().from, i});
+      }
     }
   }
+  Departures departures(std::move(starts), std::move(ends), count);
+  auto isTaken = [&taken](std::size_t i) { return static_cast<bool>(taken[i]); };
   for (std::size_t a = 0; a < count; ++a) {
     while (isOpen(a)) {
-      auto it = openStarts.find(chains[last[a]].back().to);
-      if (it == openStarts.end()) {
+      const std::size_t b = departures.next(last[a], isTaken, a);
+      if (b == kNone) {
         break;
       }
-      Leaving& starts = it->second;
-      while (starts.firstFree < starts.indices.size() && taken[starts.indices[starts.firstFree]]) {
-        ++starts.firstFree;
-      }
-      std::size_t pick = starts.firstFree;
-      while (pick < starts.indices.size() &&
-             (starts.indices[pick] == a || taken[starts.indices[pick]])) {
-        ++pick;
-      }
-      if (pick == starts.indices.size()) {
-        break;
-      }
-      const std::size_t b = starts.indices[pick];
       taken[b] = true;
       next[last[a]] = b;
       last[a] = last[b];
