@@ -7,37 +7,6 @@
 namespace app {
 namespace {
 
-bool same(const player::ShapeDraw& a, const player::ShapeDraw& b) {
-  return a.shape == b.shape && a.matrix == b.matrix && a.color == b.color;
-}
-
-bool same(const player::TextDraw& a, const player::TextDraw& b) {
-  return a.font == b.font && a.sizePx == b.sizePx && a.color == b.color &&
-         a.advancedAntiAlias == b.advancedAntiAlias && a.matrix == b.matrix &&
-         a.colorXf == b.colorXf &&
-         std::equal(a.glyphs.begin(), a.glyphs.end(), b.glyphs.begin(), b.glyphs.end(),
-                    [](const player::PlacedGlyph& x, const player::PlacedGlyph& y) {
-                      return x.index == y.index && x.x == y.x && x.y == y.y;
-                    });
-}
-
-// The mask markers carry nothing but their place in the list.
-template <class Marker>
-bool same(const Marker& /*a*/, const Marker& /*b*/) {
-  return true;
-}
-
-bool sameCommand(const player::DrawCommand& a, const player::DrawCommand& b) {
-  if (a.index() != b.index()) {
-    return false;
-  }
-  return std::visit(
-      [&b](const auto& command) {
-        return same(command, std::get<std::decay_t<decltype(command)>>(b));
-      },
-      a);
-}
-
 bool transparent(const player::ColorXf& color) {
   return std::max(0.0, 255 * color.aMul) + color.aAdd <= 0;
 }
@@ -123,7 +92,7 @@ bool sameFrame(const player::DrawList& a, const player::DrawList& b) {
   const Commands marksB = marking(b);
   return std::equal(marksA.begin(), marksA.end(), marksB.begin(), marksB.end(),
                     [](const player::DrawCommand* x, const player::DrawCommand* y) {
-                      return sameCommand(*x, *y);
+                      return player::sameDrawing(*x, *y);
                     });
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/link_opener.h"
-#include "render/renderer.h"
+#include "render/stage_canvas.h"
 
 namespace app {
 namespace {
@@ -83,9 +83,6 @@ SdlWindow::SdlWindow(std::ostream& log, player::StageSize stage) : log_(log), st
 
 SdlWindow::~SdlWindow() {
   audio_.reset();
-  if (surface_ != nullptr) {
-    cairo_surface_destroy(surface_);
-  }
   if (stagePixels_ != nullptr) {
     SDL_FreeSurface(stagePixels_);
   }
@@ -120,7 +117,7 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<PointerEvent>& events
       }
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        draw();
+        draw(true);
       }
       if (event.window.event == SDL_WINDOWEVENT_LEAVE && !finger_ &&
           (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0) {
@@ -211,24 +208,24 @@ void SdlWindow::present(const player::DrawList& frame) {
 }
 
 bool SdlWindow::makeTarget(int width, int height) {
-  if (width == targetWidth_ && height == targetHeight_ && stagePixels_ != nullptr) {
+  if (canvas_ && canvas_->width() == width && canvas_->height() == height &&
+      stagePixels_ != nullptr) {
     return true;
   }
   if (stagePixels_ != nullptr) {
     SDL_FreeSurface(stagePixels_);
     stagePixels_ = nullptr;
   }
-  if (surface_ != nullptr) {
-    cairo_surface_destroy(surface_);
-  }
-  targetWidth_ = width;
-  targetHeight_ = height;
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  if (cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS) {
+  canvas_.reset();
+  try {
+    canvas_ = std::make_unique<render::StageCanvas>(width, height);
+    cairo_surface_t* pixels = canvas_->surface();
     // Cairo's ARGB32 is SDL's ARGB8888: both native-endian 32-bit pixels.
     stagePixels_ = SDL_CreateRGBSurfaceWithFormatFrom(
-        cairo_image_surface_get_data(surface_), width, height, 32,
-        cairo_image_surface_get_stride(surface_), SDL_PIXELFORMAT_ARGB8888);
+        cairo_image_surface_get_data(pixels), width, height, 32,
+        cairo_image_surface_get_stride(pixels), SDL_PIXELFORMAT_ARGB8888);
+  } catch (const std::runtime_error& error) {
+    SDL_SetError("%s", error.what());
   }
   if (stagePixels_ == nullptr) {
     log_ << "WINDOW: cannot make a " << width << " x " << height << " picture: " << SDL_GetError()
@@ -240,25 +237,36 @@ bool SdlWindow::makeTarget(int width, int height) {
   return true;
 }
 
-void SdlWindow::draw() {
+void SdlWindow::draw(bool whole) {
   SDL_Surface* window = SDL_GetWindowSurface(window_);  // made afresh after a resize
   if (window == nullptr) {
     return;
   }
-  SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
   const StageFit fit = currentFit();
-  if (shown_ && fit.width > 0 && fit.height > 0 && makeTarget(fit.width, fit.height)) {
-    cairo_t* cr = cairo_create(surface_);
-    const swf::Rgba& ground = shown_->background;
-    cairo_set_source_rgb(cr, ground.r / 255.0, ground.g / 255.0, ground.b / 255.0);
-    cairo_paint(cr);
-    render::draw(*shown_, cr, fit.scale);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface_);
-    SDL_Rect where{fit.x, fit.y, fit.width, fit.height};
-    SDL_BlitSurface(stagePixels_, nullptr, window, &where);
+  const bool sized = canvas_ && canvas_->width() == fit.width && canvas_->height() == fit.height;
+  if (!shown_ || fit.width <= 0 || fit.height <= 0 || !makeTarget(fit.width, fit.height)) {
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    SDL_UpdateWindowSurface(window_);
+    return;
   }
-  SDL_UpdateWindowSurface(window_);
+  // Only what changed is drawn and handed to the screen, unless the window
+  // itself is new or was uncovered.
+  render::PixelRect changed = canvas_->draw(*shown_, fit.scale);
+  if (whole || !sized) {
+    changed = {0, 0, fit.width, fit.height};
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+  }
+  if (changed.empty()) {
+    return;
+  }
+  SDL_Rect from{changed.x, changed.y, changed.width, changed.height};
+  SDL_Rect to{fit.x + changed.x, fit.y + changed.y, changed.width, changed.height};
+  SDL_BlitSurface(stagePixels_, &from, window, &to);
+  if (whole || !sized) {
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window_, &to, 1);
+  }
 }
 
 void SdlWindow::openLink(const std::string& url) {

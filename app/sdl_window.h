@@ -14,6 +14,7 @@
 #include "app/sdl_audio.h"
 #include "app/shell.h"
 #include "app/stage_fit.h"
+#include "render/stage_canvas.h"
 
 namespace app {
 
@@ -48,15 +49,15 @@ class SdlWindow : public Shell {
   [[nodiscard]] std::pair<int, int> drawableSize() const;
   // Drawable pixels per window point, across and down.
   [[nodiscard]] std::pair<double, double> drawablePerPoint() const;
-  void draw();
+  // `whole`: the window's every pixel, not only what changed.
+  void draw(bool whole = false);
   bool makeTarget(int width, int height);
 
   std::ostream& log_;
   player::StageSize stage_;
   SDL_Window* window_ = nullptr;
-  cairo_surface_t* surface_ = nullptr;  // the stage at its size in the window
-  SDL_Surface* stagePixels_ = nullptr;  // the same pixels, for SDL to copy
-  int targetWidth_ = 0, targetHeight_ = 0;
+  std::unique_ptr<render::StageCanvas> canvas_;  // the stage at its size in the window
+  SDL_Surface* stagePixels_ = nullptr;           // the same pixels, for SDL to copy
   std::unique_ptr<SdlAudio> audio_;
   std::optional<player::DrawList> shown_;  // kept to redraw on resize
   std::optional<SDL_FingerID> finger_;     // the one finger that acts as the pointer

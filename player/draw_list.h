@@ -72,6 +72,10 @@ struct BitmapLookup {
   [[nodiscard]] virtual const swf::DefineBitsJpeg3* bitmap(std::uint16_t id) const = 0;
 };
 
+// Whether two commands draw the same: the same definitions, transforms and
+// colours (a mask marker carries nothing but its place in the list).
+bool sameDrawing(const DrawCommand& a, const DrawCommand& b);
+
 struct DrawList {
   double stageWidth = 320, stageHeight = 480;  // pixels
   swf::Rgba background{255, 255, 255, 255};

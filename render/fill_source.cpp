@@ -120,24 +120,23 @@ Pattern deviceCopyOf(const DrawContext& ctx, const swf::DefineBitsJpeg3& bitmap,
     return nullptr;
   }
   // The picture's rectangle on the device, a pixel wider each side for the
-  // filter's reach, within the clip.
+  // filter's reach, within the target (not the clip, which changes with
+  // what is drawn again).
   double px0 = 0, py0 = 0;
   double px1 = cairo_image_surface_get_width(picture);
   double py1 = cairo_image_surface_get_height(picture);
   cairo_matrix_transform_point(&pictureToDevice, &px0, &py0);
   cairo_matrix_transform_point(&pictureToDevice, &px1, &py1);
-  double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
-  cairo_clip_extents(ctx.cr, &cx0, &cy0, &cx1, &cy1);
-  DeviceBox clip{INFINITY, INFINITY, -INFINITY, -INFINITY};
-  for (auto [x, y] :
-       {std::pair{cx0, cy0}, std::pair{cx1, cy0}, std::pair{cx0, cy1}, std::pair{cx1, cy1}}) {
-    cairo_user_to_device(ctx.cr, &x, &y);
-    clip.add({x, y, x, y});
+  cairo_surface_t* target = cairo_get_target(ctx.cr);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) {
+    return nullptr;
   }
-  const double x0 = std::max(std::floor(std::min(px0, px1)) - 1, std::floor(clip.x0));
-  const double y0 = std::max(std::floor(std::min(py0, py1)) - 1, std::floor(clip.y0));
-  const double x1 = std::min(std::ceil(std::max(px0, px1)) + 1, std::ceil(clip.x1));
-  const double y1 = std::min(std::ceil(std::max(py0, py1)) + 1, std::ceil(clip.y1));
+  const DeviceBox targetBox{0, 0, static_cast<double>(cairo_image_surface_get_width(target)),
+                            static_cast<double>(cairo_image_surface_get_height(target))};
+  const double x0 = std::max(std::floor(std::min(px0, px1)) - 1, std::floor(targetBox.x0));
+  const double y0 = std::max(std::floor(std::min(py0, py1)) - 1, std::floor(targetBox.y0));
+  const double x1 = std::min(std::ceil(std::max(px0, px1)) + 1, std::ceil(targetBox.x1));
+  const double y1 = std::min(std::ceil(std::max(py0, py1)) + 1, std::ceil(targetBox.y1));
   if (!(x1 > x0 && y1 > y0) || (x1 - x0) * (y1 - y0) > kMostCopyPixels) {
     return nullptr;
   }

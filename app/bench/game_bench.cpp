@@ -4,8 +4,10 @@
 // screen at rest.
 //
 // GameFrames/...: a tick and the drawing of its frame at the window's scale
-// 1 (320 x 480) or 3 (960 x 1440); "real_time_share" is the work's time
-// over the time the frames last at the movie's rate (24 a second).
+// 1 (320 x 480) or 3 (960 x 1440), as the window draws it (over the last
+// frame, where it changed); "real_time_share" is the work's time over the
+// time the frames last at the movie's rate (24 a second).
+// GameWholeFrames/...: the same with every frame drawn whole.
 // GameTicks/...: ticks alone, as the headless driver plays; items_per_second
 // is ticks a second.
 //
@@ -25,6 +27,7 @@
 #include "app/options.h"
 #include "player/player.h"
 #include "render/renderer.h"
+#include "render/stage_canvas.h"
 #include "vortamel_fla/register_classes.h"
 
 namespace {
@@ -163,49 +166,58 @@ class Game {
   std::unique_ptr<player::Player> player_;
 };
 
+enum class Drawing { None, AsTheWindow, Whole };
+
 // The window's picture of the stage at one scale.
 class Canvas {
  public:
-  explicit Canvas(double scale)
+  Canvas(double scale, Drawing drawing)
       : scale_(scale),
-        surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
-                                            static_cast<int>(std::lround(320 * scale)),
-                                            static_cast<int>(std::lround(480 * scale)))) {}
-  ~Canvas() { cairo_surface_destroy(surface_); }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
+        drawing_(drawing),
+        kept_(static_cast<int>(std::lround(320 * scale)),
+              static_cast<int>(std::lround(480 * scale))) {}
 
   void draw(const player::DrawList& list) {
-    cairo_t* cr = cairo_create(surface_);
+    if (drawing_ == Drawing::AsTheWindow) {
+      kept_.draw(list, scale_);
+      return;
+    }
+    cairo_t* cr = cairo_create(kept_.surface());
     render::draw(list, cr, scale_);
     cairo_destroy(cr);
-    cairo_surface_flush(surface_);
+    cairo_surface_flush(kept_.surface());
   }
 
  private:
   double scale_;
-  cairo_surface_t* surface_;
+  Drawing drawing_;
+  render::StageCanvas kept_;
 };
 
-void playScene(benchmark::State& state, Scene scene, Pointer pointer, double scale) {
+// A game at the start of its scene, its first frame drawn: a new game holds
+// a new copy of the movie, whose pictures are decoded here, as the window
+// decodes them once. Kept out of the measures (and out of instruction
+// counts: valgrind --toggle-collect can leave this function out).
+std::unique_ptr<Game> readyGame(Scene scene, Pointer pointer, Canvas* canvas) {
+  auto game = std::make_unique<Game>(scene, pointer);
+  if (canvas != nullptr) {
+    canvas->draw(game->player().drawList());
+  }
+  return game;
+}
+
+void playScene(benchmark::State& state, Scene scene, Pointer pointer, double scale,
+               Drawing drawing) {
   const int frames = framesPerRound(scene);
   std::unique_ptr<Canvas> canvas;
-  if (scale > 0) {
-    canvas = std::make_unique<Canvas>(scale);
+  if (drawing != Drawing::None) {
+    canvas = std::make_unique<Canvas>(scale, drawing);
   }
-  auto game = std::make_unique<Game>(scene, pointer);
-  if (canvas) {
-    canvas->draw(game->player().drawList());  // the pictures decoded once, as the window does
-  }
+  auto game = readyGame(scene, pointer, canvas.get());
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     if (passes(scene)) {
       state.PauseTiming();
-      game = std::make_unique<Game>(scene, pointer);
-      if (canvas) {
-        // A new game holds a new copy of the movie: its pictures are
-        // decoded here, as the window decodes them once.
-        canvas->draw(game->player().drawList());
-      }
+      game = readyGame(scene, pointer, canvas.get());
       state.ResumeTiming();
     }
     for (int f = 0; f < frames; ++f) {
@@ -233,17 +245,30 @@ void registerAll() {
         const std::string name = std::string("GameFrames/") + nameOf(scene) + "/" +
                                  nameOf(pointer) + "/scale:" + std::to_string(int(scale));
         benchmark::RegisterBenchmark(
-            name.c_str(), [=](benchmark::State& s) { playScene(s, scene, pointer, scale); })
+            name.c_str(),
+            [=](benchmark::State& s) { playScene(s, scene, pointer, scale, Drawing::AsTheWindow); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
       }
     }
   }
+  for (double scale : {1.0, 3.0}) {
+    for (Scene scene : scenes) {
+      const std::string name = std::string("GameWholeFrames/") + nameOf(scene) +
+                               "/over_button/scale:" + std::to_string(int(scale));
+      benchmark::RegisterBenchmark(
+          name.c_str(),
+          [=](benchmark::State& s) { playScene(s, scene, Pointer::Button, scale, Drawing::Whole); })
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+    }
+  }
   for (Scene scene : scenes) {
     for (Pointer pointer : pointers) {
       const std::string name = std::string("GameTicks/") + nameOf(scene) + "/" + nameOf(pointer);
-      benchmark::RegisterBenchmark(name.c_str(),
-                                   [=](benchmark::State& s) { playScene(s, scene, pointer, 0); })
+      benchmark::RegisterBenchmark(
+          name.c_str(),
+          [=](benchmark::State& s) { playScene(s, scene, pointer, 1, Drawing::None); })
           ->Unit(benchmark::kMillisecond)
           ->UseRealTime();
     }

@@ -1,0 +1,147 @@
+// A frame drawn over the last one only where it differs must look exactly
+// like the same frame drawn whole, whatever changed between them.
+#include "render/stage_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "render/renderer.h"
+#include "render/tests/draw_test_support.h"
+
+namespace render {
+namespace {
+
+using namespace testing;  // NOLINT(google-build-using-namespace): the test's own helpers
+
+// Two frames of a small stage: shapes, a text-free picture, a mask.
+struct Frames {
+  Pictures pictures;
+  swf::DefineShape red = rectShape(0, 0, 30, 20, solidFill({200, 30, 30, 255}));
+  swf::DefineShape blue = rectShape(0, 0, 25, 25, solidFill({30, 30, 200, 255}));
+  swf::DefineShape band = rectShape(0, 0, 60, 10, solidFill({0, 0, 0, 255}));
+  swf::DefineShape backdrop;
+
+  Frames() {
+    Picture noise{80, 60, {}};
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < 80; ++x) {
+        noise.pixels.push_back({static_cast<std::uint8_t>(x * 3 + y),
+                                static_cast<std::uint8_t>(y * 4),
+                                static_cast<std::uint8_t>(x * y % 256), 255});
+      }
+    }
+    pictures.add(pictureTag(7, noise, false));
+    swf::FillStyle picture;
+    picture.type = swf::FillType::ClippedBitmap;
+    picture.bitmapId = 7;
+    picture.matrix = fillMatrix(20 * 1.5, 20 * 1.5, 0, 0);
+    backdrop = rectShape(0, 0, 120, 90, picture);
+  }
+
+  [[nodiscard]] player::DrawList list(std::vector<player::DrawCommand> commands) const {
+    player::DrawList l;
+    l.stageWidth = 120;
+    l.stageHeight = 90;
+    l.bitmaps = &pictures;
+    l.commands = std::move(commands);
+    return l;
+  }
+  [[nodiscard]] player::DrawList first() const {
+    return list({place(backdrop), place(red, {1, 0, 0, 1, 10, 10}),
+                 place(blue, {1, 0, 0, 1, 60, 40}), player::BeginMask{},
+                 place(band, {1, 0, 0, 1, 20, 70}), player::BeginMasked{},
+                 place(red, {2, 0, 0, 2, 10, 60}), player::EndMask{}});
+  }
+};
+
+bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
+  const int h = cairo_image_surface_get_height(a);
+  const int stride = cairo_image_surface_get_stride(a);
+  return h == cairo_image_surface_get_height(b) && stride == cairo_image_surface_get_stride(b) &&
+         std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b),
+                     static_cast<std::size_t>(h) * stride) == 0;
+}
+
+struct Change {
+  const char* name;
+  std::function<player::DrawList(const Frames&)> second;
+  bool nothingChanges = false;
+};
+
+class CanvasChange : public ::testing::TestWithParam<Change> {};
+
+TEST_P(CanvasChange, LooksLikeTheFrameDrawnWhole) {
+  const Frames frames;
+  const player::DrawList second = GetParam().second(frames);
+  for (double scale : {1.0, 2.5}) {
+    const int w = static_cast<int>(120 * scale), h = static_cast<int>(90 * scale);
+    StageCanvas canvas(w, h);
+    canvas.draw(frames.first(), scale);
+    canvas.draw(frames.first(), scale);  // the picture stands still: drawn from its copy
+    const PixelRect rect = canvas.draw(second, scale);
+    EXPECT_EQ(rect.empty(), GetParam().nothingChanges) << "scale " << scale;
+
+    // The same frame drawn whole, its picture from its copy as well.
+    cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(whole);
+    render::draw(second, cr, scale);
+    render::draw(second, cr, scale);
+    cairo_destroy(cr);
+    cairo_surface_flush(whole);
+    EXPECT_TRUE(samePixels(canvas.surface(), whole)) << "scale " << scale;
+    cairo_surface_destroy(whole);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StageCanvas, CanvasChange,
+    ::testing::Values(
+        Change{"Nothing", [](const Frames& f) { return f.first(); }, true},
+        Change{"ShapeMoves",
+               [](const Frames& f) {
+                 auto l = f.first();
+                 l.commands[1] = place(f.red, {1, 0, 0, 1, 13.25, 12});
+                 return l;
+               }},
+        Change{"ShapeFades",
+               [](const Frames& f) {
+                 auto l = f.first();
+                 l.commands[2] = place(f.blue, {1, 0, 0, 1, 60, 40}, {1, 1, 1, 0.5, 0, 0, 0, 0});
+                 return l;
+               }},
+        Change{"ShapeComesOnTop",
+               [](const Frames& f) {
+                 auto l = f.first();
+                 l.commands.push_back(place(f.blue, {1, 0, 0, 1, 5, 5}));
+                 return l;
+               }},
+        Change{"ShapeGoesFromBelow",
+               [](const Frames& f) {
+                 auto l = f.first();
+                 l.commands.erase(l.commands.begin() + 1);
+                 return l;
+               }},
+        Change{"MaskMoves",
+               [](const Frames& f) {
+                 auto l = f.first();
+                 l.commands[4] = place(f.band, {1, 0, 0, 1, 35, 66});
+                 return l;
+               }},
+        Change{"MaskGoes",
+               [](const Frames& f) {
+                 auto l = f.first();
+                 l.commands.resize(3);
+                 return l;
+               }},
+        Change{"PictureMoves",
+               [](const Frames& f) {
+                 auto l = f.first();
+                 l.commands[0] = place(f.backdrop, {1, 0, 0, 1, -3.5, 2});
+                 return l;
+               }}),
+    [](const ::testing::TestParamInfo<Change>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace render
