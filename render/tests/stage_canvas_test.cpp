@@ -64,9 +64,10 @@ bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
                      static_cast<std::size_t>(h) * stride) == 0;
 }
 
+// What the second frame changes in the first one's commands.
 struct Change {
   const char* name;
-  std::function<player::DrawList(const Frames&)> second;
+  std::function<void(const Frames&, std::vector<player::DrawCommand>&)> edit;
   bool nothingChanges = false;
 };
 
@@ -74,7 +75,8 @@ class CanvasChange : public ::testing::TestWithParam<Change> {};
 
 TEST_P(CanvasChange, LooksLikeTheFrameDrawnWhole) {
   const Frames frames;
-  const player::DrawList second = GetParam().second(frames);
+  player::DrawList second = frames.first();
+  GetParam().edit(frames, second.commands);
   for (double scale : {1.0, 2.5}) {
     const int w = static_cast<int>(120 * scale), h = static_cast<int>(90 * scale);
     StageCanvas canvas(w, h);
@@ -95,51 +97,33 @@ TEST_P(CanvasChange, LooksLikeTheFrameDrawnWhole) {
   }
 }
 
+using Commands = std::vector<player::DrawCommand>;
+
 INSTANTIATE_TEST_SUITE_P(
     StageCanvas, CanvasChange,
     ::testing::Values(
-        Change{"Nothing", [](const Frames& f) { return f.first(); }, true},
+        Change{"Nothing", [](const Frames&, Commands&) {}, true},
         Change{"ShapeMoves",
-               [](const Frames& f) {
-                 auto l = f.first();
-                 l.commands[1] = place(f.red, {1, 0, 0, 1, 13.25, 12});
-                 return l;
+               [](const Frames& f, Commands& c) {
+                 c[1] = place(f.red, {1, 0, 0, 1, 13.25, 12});
                }},
         Change{"ShapeFades",
-               [](const Frames& f) {
-                 auto l = f.first();
-                 l.commands[2] = place(f.blue, {1, 0, 0, 1, 60, 40}, {1, 1, 1, 0.5, 0, 0, 0, 0});
-                 return l;
+               [](const Frames& f, Commands& c) {
+                 c[2] = place(f.blue, {1, 0, 0, 1, 60, 40}, {1, 1, 1, 0.5, 0, 0, 0, 0});
                }},
         Change{"ShapeComesOnTop",
-               [](const Frames& f) {
-                 auto l = f.first();
-                 l.commands.push_back(place(f.blue, {1, 0, 0, 1, 5, 5}));
-                 return l;
+               [](const Frames& f, Commands& c) {
+                 c.emplace_back(place(f.blue, {1, 0, 0, 1, 5, 5}));
                }},
-        Change{"ShapeGoesFromBelow",
-               [](const Frames& f) {
-                 auto l = f.first();
-                 l.commands.erase(l.commands.begin() + 1);
-                 return l;
-               }},
+        Change{"ShapeGoesFromBelow", [](const Frames&, Commands& c) { c.erase(c.begin() + 1); }},
         Change{"MaskMoves",
-               [](const Frames& f) {
-                 auto l = f.first();
-                 l.commands[4] = place(f.band, {1, 0, 0, 1, 35, 66});
-                 return l;
+               [](const Frames& f, Commands& c) {
+                 c[4] = place(f.band, {1, 0, 0, 1, 35, 66});
                }},
-        Change{"MaskGoes",
-               [](const Frames& f) {
-                 auto l = f.first();
-                 l.commands.resize(3);
-                 return l;
-               }},
+        Change{"MaskGoes", [](const Frames&, Commands& c) { c.resize(3); }},
         Change{"PictureMoves",
-               [](const Frames& f) {
-                 auto l = f.first();
-                 l.commands[0] = place(f.backdrop, {1, 0, 0, 1, -3.5, 2});
-                 return l;
+               [](const Frames& f, Commands& c) {
+                 c[0] = place(f.backdrop, {1, 0, 0, 1, -3.5, 2});
                }}),
     [](const ::testing::TestParamInfo<Change>& info) { return info.param.name; });
 
