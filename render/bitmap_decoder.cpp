@@ -1,6 +1,7 @@
 #include "render/bitmap_decoder.h"
 
 #include <jpeglib.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <bit>
@@ -138,7 +139,43 @@ cairo_status_t readPngChunk(void* closure, unsigned char* out, unsigned int leng
   return CAIRO_STATUS_SUCCESS;
 }
 
+void readPngBytes(png_structp png, png_bytep out, png_size_t length) {
+  auto* reader = static_cast<PngReader*>(png_get_io_ptr(png));
+  if (reader->data.size() - reader->at < length) {
+    png_error(png, "truncated");
+  }
+  std::memcpy(out, reader->data.data() + reader->at, length);
+  reader->at += length;
+}
+
+// The size a PNG declares, read by libpng before anything is decoded, or
+// nothing when its header cannot be read. Only plain C data lives in this
+// frame across setjmp.
+bool readPngSize(std::span<const std::uint8_t> data, png_uint_32& width, png_uint_32& height) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) {
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  PngReader reader{data};
+  png_set_read_fn(png, &reader, readPngBytes);
+  png_read_info(png, info);
+  width = png_get_image_width(png, info);
+  height = png_get_image_height(png, info);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
 Surface decodePng(std::span<const std::uint8_t> data) {
+  png_uint_32 declaredWidth = 0, declaredHeight = 0;
+  if (readPngSize(data, declaredWidth, declaredHeight) &&
+      !checkedSize(declaredWidth, declaredHeight)) {
+    throw BitmapError(sizeText(declaredWidth, declaredHeight));
+  }
   PngReader reader{data};
   Surface png(cairo_image_surface_create_from_png_stream(readPngChunk, &reader));
   if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS) {

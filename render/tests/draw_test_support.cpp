@@ -126,6 +126,34 @@ swf::Bytes declaringSize(swf::Bytes jpeg, std::uint32_t width, std::uint32_t hei
   throw std::logic_error("no frame header in the JPEG");
 }
 
+swf::Bytes pngDeclaring(std::uint32_t width, std::uint32_t height) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  swf::Bytes png;
+  cairo_surface_write_to_png_stream(
+      surface,
+      [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* out = static_cast<swf::Bytes*>(closure);
+        out->insert(out->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &png);
+  cairo_surface_destroy(surface);
+  // The IHDR chunk comes first: its size at 16, its CRC after its 13 bytes.
+  auto put = [&png](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) {
+      png[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+    }
+  };
+  put(16, width);
+  put(20, height);
+  put(29, static_cast<std::uint32_t>(crc32(0, png.data() + 12, 17)));
+  return png;
+}
+
 swf::Bytes packAlpha(const Picture& p) {
   swf::Bytes plane;
   for (const auto& c : p.pixels) {

@@ -41,6 +41,8 @@ swf::Bytes packAlpha(const Picture& p);
 // The JPEG with its frame header saying width x height while its data holds
 // the picture it was made from, as in a crafted movie.
 swf::Bytes declaringSize(swf::Bytes jpeg, std::uint32_t width, std::uint32_t height);
+// A grey 16 x 16 PNG (written by Cairo) whose header says width x height.
+swf::Bytes pngDeclaring(std::uint32_t width, std::uint32_t height);
 swf::DefineBitsJpeg3 pictureTag(std::uint16_t id, const Picture& p, bool withAlpha);
 
 class Pictures : public player::BitmapLookup {

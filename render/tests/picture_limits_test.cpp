@@ -34,17 +34,21 @@ struct Reports {
 struct SizeCase {
   std::uint32_t width, height;
   bool drawn;
+  bool png = false;
   std::string said = "";  // when not drawn; else the size is named
 };
 
 class DeclaredSizes : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(DeclaredSizes, PastTheLimitsAreLeftOutAndReportedOnce) {
-  const auto& [width, height, drawn, said] = GetParam();
+  const auto& [width, height, drawn, png, said] = GetParam();
   BitmapCache cache(player::limits::kDecodedBytes);
   Reports reports;
   cache.setReport(reports.sink());
-  const swf::DefineBitsJpeg3 tag = declaring(7, width, height);
+  swf::DefineBitsJpeg3 tag = declaring(7, width, height);
+  if (png) {
+    tag.jpegData = pngDeclaring(width, height);
+  }
   for (int frame = 0; frame < 3; ++frame) {
     cache.beginFrame();
     cairo_surface_t* picture = cache.picture(tag);
@@ -69,11 +73,13 @@ TEST_P(DeclaredSizes, PastTheLimitsAreLeftOutAndReportedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Crafted, DeclaredSizes,
                          ::testing::Values(SizeCase{16384, 4096, false},
-                                           SizeCase{65535, 65535, false, "bad JPEG data"},
+                                           SizeCase{65535, 65535, false, false, "bad JPEG data"},
                                            SizeCase{player::limits::kPictureSide + 1, 16, false},
                                            SizeCase{4097, 4097, false},
                                            SizeCase{player::limits::kPictureSide, 16, true},
-                                           SizeCase{256, 256, true}));
+                                           SizeCase{256, 256, true},
+                                           SizeCase{16000, 16000, false, true},
+                                           SizeCase{16, 16, true, true}));
 
 // A mark on a decoded surface: a picture decoded again comes without it.
 cairo_user_data_key_t kSeen;
