@@ -116,7 +116,9 @@ std::uint64_t DriverSession::tick() const {
 }
 
 nlohmann::ordered_json DriverSession::state() {
-  return describeGame(player_->root(), tick(), sounds_, watch_);
+  nlohmann::ordered_json state = describeGame(player_->root(), tick(), sounds_, watch_);
+  state["selection"] = player_->selectedText();
+  return state;
 }
 
 void DriverSession::shot(const ShotCommand& command) {

@@ -50,6 +50,8 @@ class DriverSession : private ShellOutputs, private AudioSink {
   // std::runtime_error when a shot or a state line cannot be written.
   bool execute(const Command& command, std::ostream& out);
 
+  // The game as describeGame() shows it, and the text the user selected
+  // as "selection" ("" when none).
   [[nodiscard]] nlohmann::ordered_json state();
   // Ticks since the first frame was shown.
   [[nodiscard]] std::uint64_t tick() const;

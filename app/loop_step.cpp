@@ -23,6 +23,7 @@ void LoopStep::operator()(std::span<const PointerEvent> events, std::uint64_t ti
   for (std::uint64_t i = 0; i < ticks; ++i) {
     player_.tick();
   }
+  shell_.showTextSelection(player_.selectedText(), player_.pointerOverSelectableText());
   if (ticks == 0) {
     return;
   }

@@ -16,8 +16,9 @@ class LoopStep {
  public:
   LoopStep(ShellOutputs& shell, player::Player& player);
 
-  // Hands `events` to the player, plays `ticks` ticks (late ones together)
-  // and, when there were any, presents the frame they leave.
+  // Hands `events` to the player, plays `ticks` ticks (late ones together),
+  // tells the shell of the text selection and, when there were ticks,
+  // presents the frame they leave.
   void operator()(std::span<const PointerEvent> events, std::uint64_t ticks);
 
  private:

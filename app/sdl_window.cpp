@@ -83,6 +83,8 @@ SdlWindow::SdlWindow(std::ostream& log, player::StageSize stage) : log_(log), st
 
 SdlWindow::~SdlWindow() {
   audio_.reset();
+  SDL_FreeCursor(textCursor_);
+  SDL_FreeCursor(arrow_);
   if (stagePixels_ != nullptr) {
     SDL_FreeSurface(stagePixels_);
   }
@@ -110,6 +112,9 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<PointerEvent>& events
     case SDL_QUIT:
       return false;
     case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_c && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+        copySelection();
+      }
       return event.key.keysym.sym != SDLK_ESCAPE;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -266,6 +271,31 @@ void SdlWindow::draw(bool whole) {
     SDL_UpdateWindowSurface(window_);
   } else {
     SDL_UpdateWindowSurfaceRects(window_, &to, 1);
+  }
+}
+
+void SdlWindow::showTextSelection(const std::string& selected, bool pointerOverText) {
+  selected_ = selected;
+  if (pointerOverText == showingTextCursor_) {
+    return;
+  }
+  if (textCursor_ == nullptr) {
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    textCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
+  }
+  SDL_Cursor* cursor = pointerOverText ? textCursor_ : arrow_;
+  if (cursor != nullptr) {
+    SDL_SetCursor(cursor);
+  }
+  showingTextCursor_ = pointerOverText;
+}
+
+void SdlWindow::copySelection() {
+  if (selected_.empty()) {
+    return;
+  }
+  if (SDL_SetClipboardText(selected_.c_str()) != 0) {
+    log_ << "CLIPBOARD: cannot copy the selection: " << SDL_GetError() << '\n';
   }
 }
 

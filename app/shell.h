@@ -45,6 +45,11 @@ class ShellOutputs {
 
   // Opens an address that refuseLink() accepted.
   virtual void openLink(const std::string& url) = 0;
+
+  // The text selected with the pointer ("" when none), for a copy key, and
+  // whether the pointer is over text that can be selected, for a text
+  // cursor. A shell without a keyboard or a cursor ignores them.
+  virtual void showTextSelection(const std::string& /*selected*/, bool /*pointerOverText*/) {}
 };
 
 // A shell that runs in real time, with its own clock and a user at the

@@ -12,7 +12,8 @@ bool same(const ShapeDraw& a, const ShapeDraw& b) {
 bool same(const TextDraw& a, const TextDraw& b) {
   return a.font == b.font && a.sizePx == b.sizePx && a.color == b.color &&
          a.advancedAntiAlias == b.advancedAntiAlias && a.matrix == b.matrix &&
-         a.colorXf == b.colorXf &&
+         a.colorXf == b.colorXf && a.backgrounds == b.backgrounds &&
+         a.backgroundColor == b.backgroundColor &&
          std::equal(a.glyphs.begin(), a.glyphs.end(), b.glyphs.begin(), b.glyphs.end(),
                     [](const PlacedGlyph& x, const PlacedGlyph& y) {
                       return x.index == y.index && x.x == y.x && x.y == y.y;

@@ -43,8 +43,14 @@ struct PlacedGlyph {
   double x = 0, y = 0;
 };
 
+// A box behind glyphs, in the run's local pixels.
+struct TextBackground {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool operator==(const TextBackground&) const = default;
+};
+
 // A run of glyphs of one font, size and colour (static text, a text field's
-// line, a button label).
+// line, a button label), drawn over its backgrounds (selected text).
 struct TextDraw {
   const swf::DefineFont3* font = nullptr;
   double sizePx = 12;  // em size in pixels
@@ -54,6 +60,8 @@ struct TextDraw {
   Affine matrix;
   ColorXf colorXf;
   const GlyphOutlines* outlines = nullptr;  // the font's, ready built; or none
+  std::vector<TextBackground> backgrounds;
+  swf::Rgba backgroundColor;
 };
 
 // Masks: the commands between BeginMask and BeginMasked are the mask's

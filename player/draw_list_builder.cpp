@@ -7,6 +7,7 @@
 #include "player/shape.h"
 #include "player/simple_button.h"
 #include "player/text_field.h"
+#include "player/text_selection.h"
 
 namespace player {
 
@@ -28,10 +29,10 @@ class Builder {
         shape(static_cast<const Shape&>(o), world, color);
         break;
       case DisplayKind::TextField:
-        runs(texts_.of(static_cast<const TextField&>(o)), world, color);
+        field(static_cast<const TextField&>(o), world, color);
         break;
       case DisplayKind::StaticText:
-        runs(texts_.of(static_cast<const StaticText&>(o)), world, color);
+        runs(texts_.of(static_cast<const StaticText&>(o)).runs, world, color);
         break;
       case DisplayKind::Button: {
         const auto& button = static_cast<const SimpleButton&>(o);
@@ -79,8 +80,17 @@ class Builder {
     }
   }
 
-  void runs(const LaidOutText& text, const Affine& world, const ColorXf& color) {
-    for (const TextDraw& run : text.runs) {
+  void field(const TextField& f, const Affine& world, const ColorXf& color) {
+    const LaidOutText& text = texts_.of(f);
+    if (f.selectionBeginIndex() == f.selectionEndIndex()) {
+      runs(text.runs, world, color);
+      return;
+    }
+    runs(selectedRuns(text, f.selectionBeginIndex(), f.selectionEndIndex()), world, color);
+  }
+
+  void runs(const std::vector<TextDraw>& list, const Affine& world, const ColorXf& color) {
+    for (const TextDraw& run : list) {
       TextDraw placed = run;
       placed.matrix = concat(world, run.matrix);
       placed.colorXf = concat(color, run.colorXf);

@@ -9,6 +9,21 @@
 
 namespace player {
 
+std::optional<std::pair<double, double>> localPoint(const DisplayObject& object, double x,
+                                                    double y) {
+  Affine world;
+  for (const DisplayObject* o = &object; o != nullptr; o = internal::node(*o).holder()) {
+    world = concat(internal::node(*o).matrix, world);
+  }
+  const auto inverse = invert(world);
+  if (!inverse) {
+    return std::nullopt;
+  }
+  std::pair<double, double> local;
+  apply(*inverse, x, y, local.first, local.second);
+  return local;
+}
+
 namespace {
 
 bool localPoint(const Affine& world, double x, double y, double& lx, double& ly) {

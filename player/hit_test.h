@@ -4,12 +4,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "player/display_object.h"
 #include "player/draw_list.h"
 #include "player/outlines.h"
 
 namespace player {
+
+// Stage pixels (x, y) in `object`'s local pixels; none when its transform
+// collapses the plane.
+std::optional<std::pair<double, double>> localPoint(const DisplayObject& object, double x,
+                                                    double y);
 
 class HitTester {
  public:

@@ -116,6 +116,10 @@ void Player::watchFrameScripts(FrameScriptWatcher watcher) {
   impl_->ctx.watchFrameScripts(std::move(watcher));
 }
 
+std::string Player::selectedText() const { return impl_->pointer.selectedText(); }
+
+bool Player::pointerOverSelectableText() const { return impl_->pointer.overSelectableText(); }
+
 DrawList Player::drawList() const {
   return buildDrawList(impl_->ctx, impl_->texts, impl_->outlines);
 }

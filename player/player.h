@@ -66,6 +66,11 @@ class Player {
   void pointerMove(double x, double y);
   void pointerDown(double x, double y);
   void pointerUp(double x, double y);
+  // The text the user selected in a field, "" when none.
+  [[nodiscard]] std::string selectedText() const;
+  // Whether the pointer is over a field whose text can be selected (a
+  // shell shows a text cursor there).
+  [[nodiscard]] bool pointerOverSelectableText() const;
 
   void watchFrameScripts(FrameScriptWatcher watcher);
 

@@ -53,6 +53,8 @@ void PointerInput::showButtons() {
   shown_ = button;
 }
 
+bool PointerInput::overSelectableText() const { return TextSelector::selects(hover_.lock().get()); }
+
 void PointerInput::refresh() {
   hover_ = targetAt(x_, y_);
   showButtons();
@@ -62,6 +64,7 @@ void PointerInput::move(double x, double y) {
   x_ = x;
   y_ = y;
   refresh();
+  selector_.drag(x, y);
 }
 
 void PointerInput::down(double x, double y) {
@@ -72,6 +75,7 @@ void PointerInput::down(double x, double y) {
   pressed_ = target;
   isDown_ = true;
   showButtons();
+  selector_.press(target, x, y, ctx_.tick());
   dispatch(target, MouseEvent::MOUSE_DOWN);
   refresh();  // the listener may have moved things
 }
@@ -83,6 +87,8 @@ void PointerInput::up(double x, double y) {
   auto pressed = pressed_.lock();
   isDown_ = false;
   pressed_.reset();
+  selector_.drag(x, y);
+  selector_.release();
   hover_ = target;
   showButtons();
   dispatch(target, MouseEvent::MOUSE_UP);
@@ -98,17 +104,11 @@ void PointerInput::openLinkAt(const std::shared_ptr<InteractiveObject>& target) 
   if (field == nullptr || !field->sourceIsHtml() || internal::node(*field).parent == nullptr) {
     return;
   }
-  // The field's world matrix, to bring the pointer into its local pixels.
-  Affine world;
-  for (DisplayObject* o = field; o != nullptr; o = internal::node(*o).holder()) {
-    world = concat(internal::node(*o).matrix, world);
-  }
-  const auto inverse = invert(world);
-  if (!inverse) {
+  const auto local = localPoint(*field, x_, y_);
+  if (!local) {
     return;
   }
-  double lx = 0, ly = 0;
-  apply(*inverse, x_, y_, lx, ly);
+  const auto [lx, ly] = *local;
   for (const auto& link : texts_.of(*field).links) {
     if (lx >= link.x0 && lx <= link.x1 && ly >= link.y0 && ly <= link.y1) {
       ctx_.host().openLink(link.href, link.target);

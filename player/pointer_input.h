@@ -13,24 +13,30 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "player/context.h"
 #include "player/hit_test.h"
 #include "player/simple_button.h"
 #include "player/text_cache.h"
+#include "player/text_selector.h"
 
 namespace player {
 
 class PointerInput {
  public:
   PointerInput(PlayerContext& ctx, TextCache& texts, Outlines& outlines)
-      : ctx_(ctx), texts_(texts), hits_(outlines) {}
+      : ctx_(ctx), texts_(texts), hits_(outlines), selector_(texts) {}
 
   void move(double x, double y);
   void down(double x, double y);
   void up(double x, double y);
   // What lies under the pointer may have changed without it moving.
   void refresh();
+
+  [[nodiscard]] std::string selectedText() const { return selector_.selectedText(); }
+  // Whether the pointer is over a field whose text can be selected.
+  [[nodiscard]] bool overSelectableText() const;
 
  private:
   [[nodiscard]] bool onStage(double x, double y) const;
@@ -43,6 +49,7 @@ class PointerInput {
   PlayerContext& ctx_;
   TextCache& texts_;
   HitTester hits_;
+  TextSelector selector_;
   double x_ = -1, y_ = -1;
   bool isDown_ = false;
   std::weak_ptr<InteractiveObject> hover_;

@@ -3,6 +3,7 @@
 // format.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "player/display_object.h"
@@ -27,6 +28,15 @@ class TextField : public InteractiveObject {
   [[nodiscard]] const std::string& source() const { return source_; }
   [[nodiscard]] bool sourceIsHtml() const { return sourceIsHtml_; }
 
+  // Whether the user may select the field's text (never edit it).
+  [[nodiscard]] bool selectable() const;
+  // The selected characters [begin, end) of text(), in code points; begin
+  // == end when nothing is selected. Setting the text clears the selection.
+  [[nodiscard]] std::size_t selectionBeginIndex() const { return selectionBegin_; }
+  [[nodiscard]] std::size_t selectionEndIndex() const { return selectionEnd_; }
+  void setSelection(std::size_t begin, std::size_t end);
+  [[nodiscard]] std::string selectedText() const;
+
   [[nodiscard]] std::string describe() const override { return "[object TextField]"; }
 
   // Player internals.
@@ -40,6 +50,7 @@ class TextField : public InteractiveObject {
   std::string source_;
   bool sourceIsHtml_ = false;
   unsigned revision_ = 0;
+  std::size_t selectionBegin_ = 0, selectionEnd_ = 0;
 };
 
 }  // namespace player

@@ -11,6 +11,7 @@ namespace {
 constexpr double kGutter = 2;  // pixels between a field's rectangle and its text
 
 struct Placed {
+  std::size_t index = 0;  // in the field's text
   char32_t code = 0;
   std::uint32_t glyph = 0;
   size_t style = 0;
@@ -40,17 +41,19 @@ double lineWidth(const std::vector<Placed>& placed, size_t begin, size_t end) {
   return width;
 }
 
-std::vector<Placed> placeParagraph(const TextParagraph& paragraph, const StyledText& text,
-                                   const FontMetrics& metrics) {
+// `first` is the text index of the paragraph's first character.
+std::vector<Placed> placeParagraph(const TextParagraph& paragraph, std::size_t first,
+                                   const StyledText& text, const FontMetrics& metrics) {
   std::vector<Placed> placed;
-  for (const StyledChar& c : paragraph.chars) {
+  for (std::size_t k = 0; k < paragraph.chars.size(); ++k) {
+    const StyledChar& c = paragraph.chars[k];
     const auto glyph = metrics.glyph(c.code);
     if (!glyph) {
       continue;
     }
     const TextStyle& style = text.styles[c.style];
     const double advance = metrics.advance(*glyph) * style.size + style.letterSpacing;
-    placed.push_back(Placed{c.code, *glyph, c.style, advance, advance});
+    placed.push_back(Placed{first + k, c.code, *glyph, c.style, advance, advance});
   }
   for (size_t i = 0; i + 1 < placed.size(); ++i) {
     const TextStyle& a = text.styles[placed[i].style];
@@ -132,8 +135,9 @@ TextLayout layoutEditText(const swf::DefineEditText& def, const swf::DefineFont3
   double top = def.bounds.yMin / 20.0 + kGutter;
 
   TextLayout out;
+  std::size_t first = 0;  // text index of the paragraph's first character
   for (const TextParagraph& paragraph : text.paragraphs) {
-    const std::vector<Placed> placed = placeParagraph(paragraph, text, metrics);
+    const std::vector<Placed> placed = placeParagraph(paragraph, first, text, metrics);
     const double width = right - left;
     const std::vector<Line> lines =
         breakLines(placed, paragraph.style, def.wordWrap, width - indent, width);
@@ -158,6 +162,12 @@ TextLayout layoutEditText(const swf::DefineEditText& def, const swf::DefineFont3
       if (paragraph.align == 2) {
         x = lineLeft + (right - lineLeft - used) / 2;
       }
+      const bool lastOfParagraph = l + 1 == lines.size();
+      out.lines.push_back(
+          TextLineBox{out.chars.size(), out.chars.size(),
+                      line.begin < line.end ? placed[line.begin].index : first,
+                      lastOfParagraph ? first + paragraph.chars.size() : placed[line.end].index,
+                      top, top + ascent + descent, x});
 
       // The style of the run being filled and of the link being spanned.
       const TextStyle* runStyle = nullptr;
@@ -183,14 +193,18 @@ TextLayout layoutEditText(const swf::DefineEditText& def, const swf::DefineFont3
           linkStyle = &style;
           linkX = x;
         }
+        out.chars.push_back(
+            TextCharBox{c.index, out.runs.size() - 1, out.runs.back().glyphs.size(), x, x + c.own});
         out.runs.back().glyphs.push_back(PlacedGlyph{c.glyph, x, baseline});
         x += c.advance;
       }
       if (linkStyle != nullptr) {
         endLink(x);
       }
+      out.lines.back().endChar = out.chars.size();
       top += ascent + descent + leading;
     }
+    first += paragraph.chars.size() + 1;  // and the paragraph's "\r"
   }
   return out;
 }

@@ -10,6 +10,7 @@
 // neighbouring characters of one run.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,9 +27,29 @@ struct TextLink {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// A character a field draws: its index in the field's text (code points,
+// paragraphs joined by "\r"), the glyph that draws it, and its span across
+// its line, in the field's local pixels.
+struct TextCharBox {
+  std::size_t index = 0;
+  std::size_t run = 0, glyph = 0;  // into TextLayout::runs and that run's glyphs
+  double x0 = 0, x1 = 0;
+};
+
+// A line a field shows: its characters in TextLayout::chars, the text
+// indices it covers (a caret at `end` stands after its last character), its
+// top and bottom, and where its text starts.
+struct TextLineBox {
+  std::size_t firstChar = 0, endChar = 0;
+  std::size_t begin = 0, end = 0;
+  double top = 0, bottom = 0, left = 0;
+};
+
 struct TextLayout {
   std::vector<TextDraw> runs;  // matrices are the identity
   std::vector<TextLink> links;
+  std::vector<TextCharBox> chars;  // a field's, line by line
+  std::vector<TextLineBox> lines;  // a field's, top to bottom
 };
 
 // A text field showing `textUtf8`: HTML when the field is an HTML field,

@@ -53,6 +53,18 @@ void drawText(const DrawContext& ctx, const player::TextDraw& text) {
   }
   cairo_t* cr = ctx.cr;
   cairo_save(cr);
+  if (!ctx.outlinesOnly && !text.backgrounds.empty()) {
+    const cairo_matrix_t local = toCairo(text.matrix);
+    cairo_save(cr);
+    cairo_transform(cr, &local);
+    for (const player::TextBackground& box : text.backgrounds) {
+      cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    }
+    const Color c = transformColor(text.backgroundColor, text.colorXf);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
   // The whole run is one path, filled once: glyphs that touch or overlap
   // are not seamed or punched through.
   if (appendRun(cr, text)) {

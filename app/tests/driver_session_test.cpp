@@ -251,6 +251,35 @@ TEST(DriverSession, ACreditsLinkPassesTheFilterAndOpensNothing) {
   EXPECT_EQ(run.log, "LINK: https://www.plindova.com/ not opened when headless\n");
 }
 
+// The state's "selection": the text selected with the pointer in a
+// selectable field; presses elsewhere, on the credits included, select nothing.
+TEST(DriverSession, StateShowsTheSelectedText) {
+  const struct {
+    const char* what;
+    const char* script;
+    const char* selection;
+  } cases[] = {
+      {"nothing yet", "tick 400\n", ""},
+      {"a drag across the title", "tick 400\ndown 82 177\nmove 160 177\nup 246 177\n",
+       "vortamelía"},
+      {"a drag over its first four letters", "tick 400\ndown 82 177\nup 150 177\n", "vort"},
+      {"a drag back to the start", "tick 400\ndown 240 177\nmove 82 177\nup 82 177\n",
+       "vortamelía"},
+      {"a press elsewhere after it", "tick 400\ndown 82 177\nup 246 177\ntap 20 20\n", ""},
+      {"a tap on the credits", "tick 400\ntap 160 434\n", ""},
+      {"the counter of locks opened, on the game screen",
+       "tick 400\ntap 160 366\ntick 5\ndown 172 23\nup 209 23\n", "0"},
+      {"a double click on the counter labels",
+       "tick 400\ntap 160 366\ntick 5\ntap 40 23\ntap 40 23\n", "Abiertos"},
+  };
+  for (const auto& c : cases) {
+    const ScriptRun run = runScript(c.script + "state\n"s);
+    ASSERT_EQ(run.status, kExitOk) << c.what << ": " << run.log;
+    ASSERT_EQ(run.states.size(), 1u) << c.what;
+    EXPECT_EQ(run.states[0]["selection"].get<std::string>(), c.selection) << c.what;
+  }
+}
+
 TEST(DriverSession, ShotWritesAPngOfTheStage) {
   const std::string file =
       (std::filesystem::temp_directory_path() / "vortamel_driver_shot.png").string();
