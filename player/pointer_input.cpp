@@ -1,6 +1,5 @@
 #include "player/pointer_input.h"
 
-#include "player/geometry.h"
 #include "player/internal_state.h"
 #include "player/text_field.h"
 
