@@ -8,6 +8,7 @@
 #include "player/text_field.h"
 #include "player/text_layout.h"
 #include "player/utf8.h"
+#include "test_movie.h"
 
 namespace player {
 namespace {
@@ -55,24 +56,10 @@ swf::DefineEditText fieldOf(const FieldTextCase& c) {
   return d;
 }
 
-// A font of one square glyph for each character of `text`.
-swf::DefineFont3 fontFor(const std::u32string& text) {
-  swf::DefineFont3 f;
-  f.id = 2;
-  for (const char32_t c : text) {
-    if (c != U'\r' && std::find(f.codes.begin(), f.codes.end(), c) == f.codes.end()) {
-      f.codes.push_back(static_cast<std::uint16_t>(c));
-    }
-  }
-  std::sort(f.codes.begin(), f.codes.end());
-  f.glyphs.resize(f.codes.size());
-  swf::FontLayout layout;
-  layout.ascent = 16000;
-  layout.descent = 4000;
-  layout.advances.assign(f.codes.size(), 10240);
-  layout.bounds.resize(f.codes.size());
-  f.layout = layout;
-  return f;
+// A font with a glyph for each character of `text`.
+swf::DefineFont3 fontFor(std::u32string text) {
+  std::erase(text, U'\r');
+  return testing::evenFont(2, text);
 }
 
 // The characters the layout draws, a line's by its baseline, lines joined by "\r".

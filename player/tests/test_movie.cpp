@@ -1,5 +1,6 @@
 #include "test_movie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -136,6 +137,22 @@ swf::DefineButton2 button(std::uint16_t id, std::uint16_t upShape, std::uint16_t
   hit.hitTest = true;
   b.records = {up, over, down, hit};
   return b;
+}
+
+swf::DefineFont3 evenFont(std::uint16_t id, std::u32string codes) {
+  swf::DefineFont3 f;
+  f.id = id;
+  std::sort(codes.begin(), codes.end());
+  codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+  f.codes.assign(codes.begin(), codes.end());
+  f.glyphs.resize(f.codes.size());
+  swf::FontLayout layout;
+  layout.ascent = 16000;
+  layout.descent = 4000;
+  layout.advances.assign(f.codes.size(), 10240);
+  layout.bounds.resize(f.codes.size());
+  f.layout = layout;
+  return f;
 }
 
 swf::Movie movie(const std::vector<swf::TagBody>& definitions, const std::vector<Frame>& frames) {

@@ -56,6 +56,10 @@ swf::DefineButton2 button(std::uint16_t id, std::uint16_t upShape, std::uint16_t
 // The draw list in words: "shape1 mask( shape3 | shape4 ) text".
 std::string describe(const DrawList& list);
 
+// A font of blank glyphs for `codes`, each half an em wide, with an ascent
+// of 0.78 em and a descent of 0.19 em.
+swf::DefineFont3 evenFont(std::uint16_t id, std::u32string codes);
+
 // A 320 x 480 movie at 24 frames a second: the definitions first (in frame
 // 1), then the root frames.
 swf::Movie movie(const std::vector<swf::TagBody>& definitions, const std::vector<Frame>& frames);

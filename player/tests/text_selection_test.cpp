@@ -16,19 +16,7 @@ using testing::Frame;
 using testing::TestPlayer;
 
 // Every glyph 10 px wide at 20 px; a line is 19.5 px high.
-swf::DefineFont3 evenFont() {
-  swf::DefineFont3 f;
-  f.id = 2;
-  f.codes = {' ', 'a', 'b'};
-  f.glyphs.resize(f.codes.size());
-  swf::FontLayout layout;
-  layout.ascent = 16000;
-  layout.descent = 4000;
-  layout.advances.assign(f.codes.size(), 10240);
-  layout.bounds.resize(f.codes.size());
-  f.layout = layout;
-  return f;
-}
+swf::DefineFont3 evenFont() { return testing::evenFont(2, U" ab"); }
 
 swf::DefineEditText field(std::uint16_t id, bool selectable, bool html, const std::string& text) {
   swf::DefineEditText d;
