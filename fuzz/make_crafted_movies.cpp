@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   };
   try {
     for (const auto& [name, make] : movies) {
-      const std::string path = folder + "/" + name + ".swf";
+      std::string path = folder;
+      path.append("/").append(name).append(".swf");
       std::cout << path << " " << crafted::save(path, make()) << " bytes\n";
     }
   } catch (const std::exception& e) {

@@ -45,8 +45,12 @@ struct AtPoint {
 };
 
 bool byPointThenItem(const AtPoint& a, const AtPoint& b) {
-  if (a.at.x != b.at.x) return a.at.x < b.at.x;
-  if (a.at.y != b.at.y) return a.at.y < b.at.y;
+  if (a.at.x != b.at.x) {
+    return a.at.x < b.at.x;
+  }
+  if (a.at.y != b.at.y) {
+    return a.at.y < b.at.y;
+  }
   return a.item < b.item;
 }
 

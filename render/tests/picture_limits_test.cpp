@@ -35,7 +35,7 @@ struct SizeCase {
   std::uint32_t width, height;
   bool drawn;
   bool png = false;
-  std::string said = "";  // when not drawn; else the size is named
+  std::string said{};  // when not drawn; else the size is named
 };
 
 class DeclaredSizes : public ::testing::TestWithParam<SizeCase> {};
@@ -92,7 +92,7 @@ bool marked(cairo_surface_t* s) {
 class Budget : public ::testing::Test {
  protected:
   // Room for two 64 x 64 pictures and a half.
-  static constexpr std::size_t kPictureBytes = 64 * 64 * 4;
+  static constexpr std::size_t kPictureBytes = std::size_t{64} * 64 * 4;
   Budget() : cache_(kPictureBytes * 5 / 2) {
     cache_.setReport(reports_.sink());
     for (std::uint16_t id = 1; id <= 3; ++id) {
@@ -103,6 +103,7 @@ class Budget : public ::testing::Test {
   std::vector<cairo_surface_t*> frame(const std::vector<int>& which) {
     cache_.beginFrame();
     std::vector<cairo_surface_t*> got;
+    got.reserve(which.size());
     for (int i : which) {
       got.push_back(cache_.picture(tags_[static_cast<std::size_t>(i)]));
     }
