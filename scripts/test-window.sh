@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game in a real window on a virtual X display: wait for the title
-# screen, click "JUGAR" with the real (XTEST) mouse, check that the game
+# screen, drag across the title with the real (XTEST) mouse and check that
+# Ctrl+C puts it on the clipboard, click "JUGAR", check that the game
 # screen follows; with the window made tall (640 x 1400) and then wide
 # (1400 x 640), click in the black bars where the parked controls would lie
 # and check that the window's picture stays the same, while a click on LIMAR
@@ -71,6 +72,22 @@ click_stage() {
 shot() { import -window "$window" "$1"; }
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
+# A drag across the title selects it, drawn highlighted, and Ctrl+C puts
+# it on the clipboard.
+read -r from_x from_y < <(window_point 82 177)
+read -r to_x to_y < <(window_point 240 177)
+xdotool mousemove --window "$window" "$from_x" "$from_y" mousedown 1
+sleep 0.2
+xdotool mousemove --window "$window" $(((from_x + to_x) / 2)) "$from_y"
+sleep 0.2
+xdotool mousemove --window "$window" "$to_x" "$to_y" mouseup 1
+sleep 0.3
+xdotool key --window "$window" ctrl+c
+sleep 0.3
+copied=$(timeout 5 xclip -o -selection clipboard) || fail "nothing on the clipboard after Ctrl+C"
+[ "$copied" = "vortamelía" ] || fail "Ctrl+C copied '$copied', not the selected title"
+shot "$(dirname "$bin")/test-window-selection.png"
+
 # "JUGAR" is centred at stage pixel (160, 366).
 read -r click_x click_y < <(window_point 160 366)
 xdotool mousemove --window "$window" "$click_x" "$click_y"
@@ -133,4 +150,4 @@ wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game exited with status $status"
 if grep -q '^SCRIPT:' "$work/err"; then fail "the game's scripts reported errors"; fi
-echo "test-window: ok (clicked JUGAR at $click_x,$click_y; clicks in the bars of 640x1400 and 1400x640 changed nothing; closed by $how)"
+echo "test-window: ok (the selected title copied; clicked JUGAR at $click_x,$click_y; clicks in the bars of 640x1400 and 1400x640 changed nothing; closed by $how)"

@@ -4,7 +4,10 @@
 
 #include <sstream>
 
+#include "app/movie_file.h"
+#include "app/options.h"
 #include "app/shell_host.h"
+#include "app/tests/the_game.h"
 #include "player/class_registry.h"
 
 namespace app {
@@ -16,7 +19,13 @@ class CountingShell : public ShellOutputs, public AudioSink {
   AudioSink& audio() override { return *this; }
   void openLink(const std::string&) override {}
   void play(const std::string&, sound::StereoSamples) override {}
+  void showTextSelection(const std::string& text, bool pointerOverText) override {
+    selected = text;
+    overText = pointerOverText;
+  }
   int presented = 0;
+  std::string selected;
+  bool overText = false;
 };
 
 // An empty stage of three frames: every frame looks the same.
@@ -59,6 +68,43 @@ TEST(LoopStep, AFrameIsPresentedAfterTicksOnlyWhenItChanged) {
     EXPECT_EQ(shell.presented, c.presented) << c.what;
     EXPECT_EQ(player.tickCount(), total) << c.what;
   }
+}
+
+// The window copies what the step tells it is selected and shows a text
+// cursor where it says the pointer is over selectable text.
+TEST(LoopStep, TellsTheShellOfTheSelectionAndOfTextUnderThePointer) {
+  using Kind = PointerEvent::Kind;
+  const MovieFile movie = loadMovieFile(defaultMoviePath());
+  player::ClassRegistry classes;
+  theGame().registerClasses(classes);
+  CountingShell shell;
+  std::ostringstream log;
+  ShellHost host(shell, log);
+  player::Player player(movie.movie, movie.length, classes, host);
+  LoopStep step(shell, player);
+  step({}, 401);  // the title screen
+  const struct {
+    const char* what;
+    std::vector<PointerEvent> events;
+    const char* selected;
+    bool overText;
+  } steps[] = {
+      {"over the title screen's plate", {{Kind::Move, 20, 20}}, "", false},
+      {"over the title", {{Kind::Move, 82, 177}}, "", true},
+      {"a drag across it",
+       {{Kind::Down, 82, 177}, {Kind::Move, 160, 177}, {Kind::Up, 240, 177}},
+       "vortamelía",
+       true},
+      {"over the credits", {{Kind::Move, 160, 434}}, "vortamelía", false},
+      {"over JUGAR", {{Kind::Move, 160, 366}}, "vortamelía", false},
+      {"a press elsewhere", {{Kind::Down, 20, 20}, {Kind::Up, 20, 20}}, "", false},
+  };
+  for (const auto& s : steps) {
+    step(s.events, 1);
+    EXPECT_EQ(shell.selected, s.selected) << s.what;
+    EXPECT_EQ(shell.overText, s.overText) << s.what;
+  }
+  EXPECT_EQ(player.root().currentFrame(), 300) << "selecting started no game";
 }
 
 }  // namespace

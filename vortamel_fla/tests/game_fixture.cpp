@@ -17,7 +17,9 @@ namespace vortamel_fla::testing {
 void RecordingHost::soundStarted(const swf::DefineSound& sound, const std::string& name) {
   sounds.push_back(name.empty() ? "sound" + std::to_string(sound.id) : name);
 }
-void RecordingHost::openLink(const std::string& /*url*/, const std::string& /*target*/) {}
+void RecordingHost::openLink(const std::string& url, const std::string& /*target*/) {
+  links.push_back(url);
+}
 void RecordingHost::scriptError(const std::string& message) { errors.push_back(message); }
 
 namespace {
@@ -72,6 +74,8 @@ void Game::tick(int count) {
     player_->tick();
   }
 }
+
+std::string Game::selection() const { return player_->selectedText(); }
 
 void Game::move(double x, double y) { player_->pointerMove(x, y); }
 void Game::press(double x, double y) {
@@ -208,6 +212,26 @@ Levels levelCode(int level) {
 Levels openingKey(int level) {
   const Levels c = levelCode(level);
   return {c[4], c[3], c[2], c[1], c[0]};
+}
+
+std::string snapshot(Game& game) {
+  MainTimeline& m = game.timeline();
+  std::ostringstream out;
+  out << "abiertos " << m.abiertos << " intentos " << m.intentos << " usadas " << m.usadas
+      << " posicion " << m.posicion << " controlapertura " << m.controlapertura << " key "
+      << describe(game.keyLevels()) << " bow " << game.bowFrame() << " cutter "
+      << m.cortadora->currentFrame() << (m.cortadora->isPlaying() ? " running" : " still")
+      << " lid " << m.tapa->currentFrame() << " sign " << m.letrero->currentFrame();
+  const player::DisplayObject* moving[] = {m.llave.get(),          m.boton_limar.get(),
+                                           m.boton_recortar.get(), m.boton_der.get(),
+                                           m.boton_izq.get(),      m.letrero.get()};
+  for (const player::DisplayObject* o : moving) {
+    out << " " << o->name() << " " << o->x() << "," << o->y();
+  }
+  for (const auto& box : {m.caja_abiertos, m.caja_usadas, m.caja_intentos}) {
+    out << " " << box->name() << " '" << box->text() << "'";
+  }
+  return out.str();
 }
 
 std::string describe(const Levels& levels) {

@@ -27,6 +27,7 @@ class RecordingHost : public player::Host {
 
   std::vector<std::string> sounds;
   std::vector<std::string> errors;
+  std::vector<std::string> links;
 };
 
 // The built movie, read once for the whole test run.
@@ -48,6 +49,8 @@ class Game {
   void press(double x, double y);
   void release(double x, double y);
   void tap(double x, double y);
+  // The text selected with the pointer, "" when none.
+  [[nodiscard]] std::string selection() const;
 
   player::MovieClip& root();
   MainTimeline& timeline();
@@ -106,5 +109,9 @@ Levels levelCode(int level);
 Levels openingKey(int level);
 
 std::string describe(const Levels& levels);
+
+// Everything a tap could change: the game state, the key, the cutter, the
+// place of every moving object, the counters.
+std::string snapshot(Game& game);
 
 }  // namespace vortamel_fla::testing

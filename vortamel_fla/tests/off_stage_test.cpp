@@ -2,34 +2,10 @@
 // below it and right of it. Whatever is parked there cannot be pressed.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "vortamel_fla/tests/game_fixture.h"
 
 namespace vortamel_fla::testing {
 namespace {
-
-// Everything a tap could change: the game state, the key, the cutter, the
-// place of every moving object, the counters.
-std::string snapshot(Game& game) {
-  MainTimeline& m = game.timeline();
-  std::ostringstream out;
-  out << "abiertos " << m.abiertos << " intentos " << m.intentos << " usadas " << m.usadas
-      << " posicion " << m.posicion << " controlapertura " << m.controlapertura << " key "
-      << describe(game.keyLevels()) << " bow " << game.bowFrame() << " cutter "
-      << m.cortadora->currentFrame() << (m.cortadora->isPlaying() ? " running" : " still")
-      << " lid " << m.tapa->currentFrame() << " sign " << m.letrero->currentFrame();
-  const player::DisplayObject* moving[] = {m.llave.get(),          m.boton_limar.get(),
-                                           m.boton_recortar.get(), m.boton_der.get(),
-                                           m.boton_izq.get(),      m.letrero.get()};
-  for (const player::DisplayObject* o : moving) {
-    out << " " << o->name() << " " << o->x() << "," << o->y();
-  }
-  for (const auto& box : {m.caja_abiertos, m.caja_usadas, m.caja_intentos}) {
-    out << " " << box->name() << " '" << box->text() << "'";
-  }
-  return out.str();
-}
 
 struct OffStageTap {
   const char* what;
