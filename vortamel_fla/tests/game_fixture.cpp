@@ -75,6 +75,12 @@ void Game::tick(int count) {
   }
 }
 
+void Game::drag(double x0, double y0, double x1, double y1) {
+  press(x0, y0);
+  move((x0 + x1) / 2, (y0 + y1) / 2);
+  release(x1, y1);
+}
+
 std::string Game::selection() const { return player_->selectedText(); }
 
 void Game::move(double x, double y) { player_->pointerMove(x, y); }

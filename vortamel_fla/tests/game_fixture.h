@@ -49,6 +49,8 @@ class Game {
   void press(double x, double y);
   void release(double x, double y);
   void tap(double x, double y);
+  // A press, a move halfway and a release.
+  void drag(double x0, double y0, double x1, double y1);
   // The text selected with the pointer, "" when none.
   [[nodiscard]] std::string selection() const;
 

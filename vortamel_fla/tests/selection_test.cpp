@@ -36,18 +36,13 @@ class Selecting : public ::testing::TestWithParam<Drag> {
   void TearDown() override {
     EXPECT_TRUE(game.host().errors.empty()) << game.host().errors.front();
   }
-  void drag(const Drag& d) {
-    game.press(d.x0, d.y0);
-    game.move((d.x0 + d.x1) / 2, (d.y0 + d.y1) / 2);
-    game.release(d.x1, d.y1);
-  }
   Game game{7};
 };
 
 TEST_P(Selecting, ADragSelectsTheTextAndADoubleClickAWordAndTheGameStaysAsItWas) {
   const Drag& d = GetParam();
   const std::string before = snapshot(game);
-  drag(d);
+  game.drag(d.x0, d.y0, d.x1, d.y1);
   EXPECT_EQ(game.selection(), d.selected);
   game.tick(20);
   game.tap(d.x0 + 3, d.y0);
@@ -74,9 +69,7 @@ INSTANTIATE_TEST_SUITE_P(GameScreen, Selecting, ::testing::ValuesIn(kGameScreen)
 TEST(Selection, ADragAcrossTheTitleScreensTitleSelectsItAndStartsNoGame) {
   Game game;
   game.toTitle();
-  game.press(80, 177);
-  game.move(160, 177);
-  game.release(240, 177);
+  game.drag(80, 177, 240, 177);
   EXPECT_EQ(game.selection(), "vortamelía");
   game.tick(30);
   EXPECT_EQ(game.root().currentFrame(), 300);
@@ -88,9 +81,7 @@ TEST(Selection, ADragAcrossTheTitleScreensTitleSelectsItAndStartsNoGame) {
 TEST(Selection, ATapOnTheCreditsOpensTheirLinkAndSelectsNothing) {
   Game game;
   game.toTitle();
-  game.press(120, 434);
-  game.move(200, 440);
-  game.release(200, 434);
+  game.drag(120, 434, 200, 434);
   game.tap(160, 434);
   game.tap(160, 434);
   EXPECT_EQ(game.selection(), "");
@@ -109,9 +100,7 @@ TEST(Selection, TheEndMessagesCanBeSelectedAndTheSignStays) {
   ASSERT_EQ(game.timeline().letrero->x(), 160);
   game.tick(100);  // the lid's last pass is over
   const std::string before = snapshot(game);
-  game.press(55, 200);
-  game.move(160, 260);
-  game.release(266, 340);
+  game.drag(55, 200, 266, 340);
   EXPECT_GT(game.selection().size(), 20u) << game.selection();
   game.tick(10);
   EXPECT_EQ(snapshot(game), before);
