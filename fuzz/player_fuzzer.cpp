@@ -69,6 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const player::MovieRefused&) {
     return 0;
   }
+  // Pictures left out are told nowhere either.
+  static const bool quiet = [] {
+    render::BitmapCache::shared().setReport({});
+    return true;
+  }();
+  (void)quiet;
   NoOutput nowhere;
   std::ostream log(&nowhere);
   FuzzHost host(log);
