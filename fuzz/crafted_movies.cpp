@@ -114,7 +114,7 @@ swf::Movie manyShapes(std::size_t bytes, std::size_t edgesEach) {
 }
 
 swf::Movie declaredPicture(std::uint32_t width, std::uint32_t height) {
-  swf::DefineBitsJpeg3 picture;
+  swf::DefineBitsJpeg picture;
   picture.id = 2;
   render::testing::Picture small{16, 16,
                                  std::vector<swf::Rgba>(256, swf::Rgba{128, 128, 128, 255})};

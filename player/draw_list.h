@@ -77,7 +77,7 @@ using DrawCommand = std::variant<ShapeDraw, TextDraw, BeginMask, BeginMasked, En
 // Bitmaps are looked up by the character id that a bitmap fill names.
 struct BitmapLookup {
   virtual ~BitmapLookup() = default;
-  [[nodiscard]] virtual const swf::DefineBitsJpeg3* bitmap(std::uint16_t id) const = 0;
+  [[nodiscard]] virtual const swf::DefineBitsJpeg* bitmap(std::uint16_t id) const = 0;
 };
 
 // Whether two commands draw the same: the same definitions, transforms and

@@ -109,9 +109,9 @@ const swf::DefineFont3* Library::font(std::uint16_t id) const {
   return c ? std::get_if<swf::DefineFont3>(c) : nullptr;
 }
 
-const swf::DefineBitsJpeg3* Library::bitmap(std::uint16_t id) const {
+const swf::DefineBitsJpeg* Library::bitmap(std::uint16_t id) const {
   const auto* c = character(id);
-  return c ? std::get_if<swf::DefineBitsJpeg3>(c) : nullptr;
+  return c ? std::get_if<swf::DefineBitsJpeg>(c) : nullptr;
 }
 
 }  // namespace player

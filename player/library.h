@@ -36,7 +36,7 @@ class Library : public BitmapLookup {
   // The library name an ExportAssets entry gives the character, or "".
   [[nodiscard]] const std::string& exportName(std::uint16_t id) const;
   [[nodiscard]] const swf::DefineFont3* font(std::uint16_t id) const;
-  [[nodiscard]] const swf::DefineBitsJpeg3* bitmap(std::uint16_t id) const override;
+  [[nodiscard]] const swf::DefineBitsJpeg* bitmap(std::uint16_t id) const override;
   [[nodiscard]] swf::Rgba background() const { return background_; }
 
  private:

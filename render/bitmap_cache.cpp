@@ -15,7 +15,7 @@ constexpr std::size_t kCopiesPerPicture = 4;
 
 // FNV-1a over the sizes, the id and a few hundred bytes spread over the
 // data: cheap each frame, and enough to tell two different tags apart.
-std::uint64_t fingerprintOf(const swf::DefineBitsJpeg3& bitmap) {
+std::uint64_t fingerprintOf(const swf::DefineBitsJpeg& bitmap) {
   std::uint64_t h = 1469598103934665603ULL;
   auto mix = [&h](std::uint64_t v) {
     for (int i = 0; i < 8; ++i) {
@@ -133,7 +133,7 @@ void BitmapCache::beginFrame() {
   ++frame_;
 }
 
-void BitmapCache::forget(std::map<const swf::DefineBitsJpeg3*, Entry>::iterator it) {
+void BitmapCache::forget(std::map<const swf::DefineBitsJpeg*, Entry>::iterator it) {
   bytes_ -= bytesOf(it->second.picture.get()) + bytesOf(it->second.tint.get()) +
             bytesOf(it->second.reduced);
   for (const auto& copy : it->second.copies) {
@@ -160,13 +160,13 @@ bool BitmapCache::makeRoom(std::size_t wanted) {
   return true;
 }
 
-void BitmapCache::reportOnce(const swf::DefineBitsJpeg3& bitmap, const std::string& what) {
+void BitmapCache::reportOnce(const swf::DefineBitsJpeg& bitmap, const std::string& what) {
   if (reported_.insert(fingerprintOf(bitmap)).second && report_) {
     report_("picture " + std::to_string(bitmap.id) + " is left out: " + what);
   }
 }
 
-void BitmapCache::decodeInto(Entry& entry, const swf::DefineBitsJpeg3& bitmap) {
+void BitmapCache::decodeInto(Entry& entry, const swf::DefineBitsJpeg& bitmap) {
   try {
     entry.picture = decodeBitmap(bitmap);
   } catch (const BitmapError& error) {
@@ -186,7 +186,7 @@ void BitmapCache::decodeInto(Entry& entry, const swf::DefineBitsJpeg3& bitmap) {
   bytes_ += added;
 }
 
-BitmapCache::Entry& BitmapCache::entryFor(const swf::DefineBitsJpeg3& bitmap) {
+BitmapCache::Entry& BitmapCache::entryFor(const swf::DefineBitsJpeg& bitmap) {
   auto it = entries_.find(&bitmap);
   // Within one frame a tag seen again is the same tag: the draw list holds it.
   if (it != entries_.end() && it->second.drawnInFrame == frame_) {
@@ -212,7 +212,7 @@ BitmapCache::Entry& BitmapCache::entryFor(const swf::DefineBitsJpeg3& bitmap) {
   return it->second;
 }
 
-cairo_surface_t* BitmapCache::picture(const swf::DefineBitsJpeg3& bitmap, int level) {
+cairo_surface_t* BitmapCache::picture(const swf::DefineBitsJpeg& bitmap, int level) {
   std::lock_guard lock(mutex_);
   Entry& entry = entryFor(bitmap);
   cairo_surface_t* at = entry.picture.get();
@@ -231,8 +231,7 @@ cairo_surface_t* BitmapCache::picture(const swf::DefineBitsJpeg3& bitmap, int le
   return at;
 }
 
-cairo_surface_t* BitmapCache::tinted(const swf::DefineBitsJpeg3& bitmap,
-                                     const player::ColorXf& xf) {
+cairo_surface_t* BitmapCache::tinted(const swf::DefineBitsJpeg& bitmap, const player::ColorXf& xf) {
   std::lock_guard lock(mutex_);
   Entry& entry = entryFor(bitmap);
   if (entry.picture == nullptr) {
@@ -248,8 +247,8 @@ cairo_surface_t* BitmapCache::tinted(const swf::DefineBitsJpeg3& bitmap,
   return entry.tint.get();
 }
 
-cairo_surface_t* BitmapCache::deviceCopy(const swf::DefineBitsJpeg3& bitmap,
-                                         cairo_surface_t* source, cairo_pattern_t* fill,
+cairo_surface_t* BitmapCache::deviceCopy(const swf::DefineBitsJpeg& bitmap, cairo_surface_t* source,
+                                         cairo_pattern_t* fill,
                                          const cairo_matrix_t& deviceToPicture,
                                          const std::array<int, 4>& area) {
   std::lock_guard lock(mutex_);

@@ -39,10 +39,10 @@ class BitmapCache {
   // that fails once is not tried again while it stays cached). Level n is
   // the picture reduced n times to half its size (at least 1 pixel), made
   // once and kept, for drawing it much smaller than its own size.
-  cairo_surface_t* picture(const swf::DefineBitsJpeg3& bitmap, int level = 0);
+  cairo_surface_t* picture(const swf::DefineBitsJpeg& bitmap, int level = 0);
   // The picture with a colour transform applied; the last one asked for
   // each picture is kept.
-  cairo_surface_t* tinted(const swf::DefineBitsJpeg3& bitmap, const player::ColorXf& xf);
+  cairo_surface_t* tinted(const swf::DefineBitsJpeg& bitmap, const player::ColorXf& xf);
 
   // `source` (the picture or one of its reduced copies) as `fill` paints it
   // into the device pixels of `area` ({x, y, width, height}), made once:
@@ -50,7 +50,7 @@ class BitmapCache {
   // frames only. Nothing until the same placement has been asked for twice
   // in a row (a moving picture would make a copy every frame), or when the
   // copy cannot be made.
-  cairo_surface_t* deviceCopy(const swf::DefineBitsJpeg3& bitmap, cairo_surface_t* source,
+  cairo_surface_t* deviceCopy(const swf::DefineBitsJpeg& bitmap, cairo_surface_t* source,
                               cairo_pattern_t* fill, const cairo_matrix_t& deviceToPicture,
                               const std::array<int, 4>& area);
 
@@ -88,17 +88,17 @@ class BitmapCache {
     std::vector<DeviceCopy> copies;  // the latest last
     std::optional<Placement> lastAsked;
   };
-  Entry& entryFor(const swf::DefineBitsJpeg3& bitmap);
-  void decodeInto(Entry& entry, const swf::DefineBitsJpeg3& bitmap);
+  Entry& entryFor(const swf::DefineBitsJpeg& bitmap);
+  void decodeInto(Entry& entry, const swf::DefineBitsJpeg& bitmap);
   // Lets go of pictures not drawn in this frame, least lately drawn first,
   // until `wanted` more bytes fit; false when they still do not.
   bool makeRoom(std::size_t wanted);
-  void forget(std::map<const swf::DefineBitsJpeg3*, Entry>::iterator it);
-  void reportOnce(const swf::DefineBitsJpeg3& bitmap, const std::string& what);
+  void forget(std::map<const swf::DefineBitsJpeg*, Entry>::iterator it);
+  void reportOnce(const swf::DefineBitsJpeg& bitmap, const std::string& what);
 
   mutable std::mutex mutex_;
   std::size_t byteLimit_;
-  std::map<const swf::DefineBitsJpeg3*, Entry> entries_;
+  std::map<const swf::DefineBitsJpeg*, Entry> entries_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;
   Report report_;

@@ -1,37 +1,26 @@
 #include "render/bitmap_decoder.h"
 
-#include <jpeglib.h>
 #include <png.h>
 #include <zlib.h>
 
 #include <bit>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "jpeg/error_glue.h"
 #include "player/limits.h"
 
 namespace render {
 namespace {
 
 struct JpegErrors {
-  jpeg_error_mgr manager{};
-  std::jmp_buf jump{};
-  char message[JMSG_LENGTH_MAX] = {};
+  jpeg::ErrorGlue glue;
   // Set when the header declares a picture past the limits.
   std::uint64_t tooLargeWidth = 0, tooLargeHeight = 0;
 };
-
-void onJpegError(j_common_ptr info) {
-  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
-  (*info->err->format_message)(info, errors->message);
-  std::longjmp(errors->jump, 1);
-}
-
-void ignoreJpegWarning(j_common_ptr /*info*/, int /*level*/) {}
 
 std::string sizeText(std::uint64_t width, std::uint64_t height) {
   return "picture of " + std::to_string(width) + " x " + std::to_string(height) +
@@ -65,10 +54,8 @@ Surface newSurface(int width, int height) {
 // header read here. Only plain C data lives in this frame across setjmp.
 bool decodeJpegInto(std::span<const std::uint8_t> data, JpegErrors& errors,
                     jpeg_decompress_struct& info, Surface& surface) {
-  info.err = jpeg_std_error(&errors.manager);
-  errors.manager.error_exit = onJpegError;
-  errors.manager.emit_message = ignoreJpegWarning;
-  if (setjmp(errors.jump) != 0) {
+  info.err = jpeg::attach(errors.glue);
+  if (setjmp(errors.glue.jump) != 0) {
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -87,7 +74,7 @@ bool decodeJpegInto(std::span<const std::uint8_t> data, JpegErrors& errors,
   surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(info.output_width),
                                            static_cast<int>(info.output_height)));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-    std::snprintf(errors.message, sizeof errors.message, "cannot allocate the picture");
+    std::snprintf(errors.glue.message, sizeof errors.glue.message, "cannot allocate the picture");
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -118,7 +105,7 @@ Surface decodeJpeg(std::span<const std::uint8_t> data) {
   if (!decodeJpegInto(data, errors, info, surface)) {
     throw BitmapError(errors.tooLargeWidth != 0
                           ? sizeText(errors.tooLargeWidth, errors.tooLargeHeight)
-                          : std::string("bad JPEG data: ") + errors.message);
+                          : std::string("bad JPEG data: ") + errors.glue.message);
   }
   cairo_surface_mark_dirty(surface.get());
   return surface;
@@ -237,7 +224,7 @@ void applyAlpha(cairo_surface_t* surface, std::span<const std::uint8_t> packed) 
 
 }  // namespace
 
-Surface decodeBitmap(const swf::DefineBitsJpeg3& bitmap) {
+Surface decodeBitmap(const swf::DefineBitsJpeg& bitmap) {
   std::span<const std::uint8_t> data(bitmap.jpegData);
   static constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   bool isPng = data.size() >= 8 && std::memcmp(data.data(), kPngSignature, 8) == 0;

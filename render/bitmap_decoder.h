@@ -1,5 +1,6 @@
-// Turning a DefineBitsJPEG3 picture into a Cairo image: the JPEG (or the PNG
-// that the tag may hold instead) and the zlib-packed alpha plane.
+// Turning a DefineBitsJPEG2 or DefineBitsJPEG3 picture into a Cairo image:
+// the JPEG (or the PNG that the tag may hold instead) and, in
+// DefineBitsJPEG3, the zlib-packed alpha plane.
 #pragma once
 
 #include <cairo.h>
@@ -24,6 +25,6 @@ using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 // Decodes the picture into a premultiplied ARGB32 surface. Throws
 // BitmapError on a picture it cannot read, or an alpha plane that does not
 // inflate to one byte a pixel.
-Surface decodeBitmap(const swf::DefineBitsJpeg3& bitmap);
+Surface decodeBitmap(const swf::DefineBitsJpeg& bitmap);
 
 }  // namespace render

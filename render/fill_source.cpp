@@ -100,7 +100,7 @@ constexpr double kMostCopyPixels = 4096.0 * 4096.0;
 // The fill's picture from a copy at the device's pixels (see
 // BitmapCache::deviceCopy), when the picture stands upright on the device
 // and a copy is there.
-Pattern deviceCopyOf(const DrawContext& ctx, const swf::DefineBitsJpeg3& bitmap,
+Pattern deviceCopyOf(const DrawContext& ctx, const swf::DefineBitsJpeg& bitmap,
                      cairo_surface_t* picture, cairo_pattern_t* fill) {
   cairo_matrix_t userToDevice;
   cairo_get_matrix(ctx.cr, &userToDevice);
@@ -163,7 +163,7 @@ std::optional<FillSource> bitmapSource(const DrawContext& ctx, const swf::FillSt
   if (ctx.bitmaps == nullptr || ctx.cache == nullptr) {
     return std::nullopt;
   }
-  const swf::DefineBitsJpeg3* bitmap = ctx.bitmaps->bitmap(fill.bitmapId);
+  const swf::DefineBitsJpeg* bitmap = ctx.bitmaps->bitmap(fill.bitmapId);
   if (bitmap == nullptr) {
     return std::nullopt;
   }

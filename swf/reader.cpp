@@ -46,8 +46,10 @@ BodyReader bodyReader(TagCode code) {
       return [](BitReader& in) -> TagBody { return readDefineShape(in, 3); };
     case TagCode::DefineShape4:
       return [](BitReader& in) -> TagBody { return readDefineShape(in, 4); };
+    case TagCode::DefineBitsJpeg2:
+      return [](BitReader& in) -> TagBody { return readDefineBitsJpeg(in, 2); };
     case TagCode::DefineBitsJpeg3:
-      return [](BitReader& in) -> TagBody { return readDefineBitsJpeg3(in); };
+      return [](BitReader& in) -> TagBody { return readDefineBitsJpeg(in, 3); };
     case TagCode::DefineSprite:
       return [](BitReader& in) -> TagBody { return readDefineSprite(in); };
     case TagCode::DefineButton2:

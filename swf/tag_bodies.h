@@ -21,8 +21,8 @@ FrameLabel readFrameLabel(BitReader& in);
 void writeFrameLabel(BitWriter& out, const FrameLabel& label);
 DefineShape readDefineShape(BitReader& in, std::uint8_t version);
 void writeDefineShape(BitWriter& out, const DefineShape& shape);
-DefineBitsJpeg3 readDefineBitsJpeg3(BitReader& in);
-void writeDefineBitsJpeg3(BitWriter& out, const DefineBitsJpeg3& bits);
+DefineBitsJpeg readDefineBitsJpeg(BitReader& in, int version);
+void writeDefineBitsJpeg(BitWriter& out, const DefineBitsJpeg& bits);
 DefineButton2 readDefineButton2(BitReader& in);
 void writeDefineButton2(BitWriter& out, const DefineButton2& button);
 

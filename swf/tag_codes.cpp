@@ -110,7 +110,9 @@ std::uint16_t tagCodeOf(const TagBody& body) {
             const std::size_t index = s.version >= 1 && s.version <= 4 ? s.version - 1U : 0U;
             return code(kShapeCodes.at(index));
           },
-          [](const DefineBitsJpeg3&) { return code(TagCode::DefineBitsJpeg3); },
+          [](const DefineBitsJpeg& b) {
+            return code(b.version == 3 ? TagCode::DefineBitsJpeg3 : TagCode::DefineBitsJpeg2);
+          },
           [](const DefineSprite&) { return code(TagCode::DefineSprite); },
           [](const DefineButton2&) { return code(TagCode::DefineButton2); },
           [](const DefineEditText&) { return code(TagCode::DefineEditText); },
@@ -139,7 +141,7 @@ std::optional<std::uint16_t> characterIdOf(const TagBody& body) {
   return std::visit(
       Overloaded{
           [](const DefineShape& t) -> std::optional<std::uint16_t> { return t.id; },
-          [](const DefineBitsJpeg3& t) -> std::optional<std::uint16_t> { return t.id; },
+          [](const DefineBitsJpeg& t) -> std::optional<std::uint16_t> { return t.id; },
           [](const DefineSprite& t) -> std::optional<std::uint16_t> { return t.id; },
           [](const DefineButton2& t) -> std::optional<std::uint16_t> { return t.id; },
           [](const DefineEditText& t) -> std::optional<std::uint16_t> { return t.id; },

@@ -212,18 +212,29 @@ void writeDefineShape(BitWriter& out, const DefineShape& s) {
   writeShapeWithStyle(out, s.shape, s.version);
 }
 
-// The JPEG's length, the JPEG, then the zlib alpha plane to the end.
-DefineBitsJpeg3 readDefineBitsJpeg3(BitReader& in) {
-  DefineBitsJpeg3 b;
+// Version 2: the image data to the end. Version 3: the image data's length,
+// the image data, then the zlib alpha plane to the end.
+DefineBitsJpeg readDefineBitsJpeg(BitReader& in, int version) {
+  DefineBitsJpeg b;
+  b.version = static_cast<std::uint8_t>(version);
   b.id = in.u16();
+  if (version == 2) {
+    b.jpegData = in.rest();
+    return b;
+  }
   const std::uint32_t jpegLength = in.u32();
   b.jpegData = in.bytes(jpegLength);
   b.alphaData = in.rest();
   return b;
 }
 
-void writeDefineBitsJpeg3(BitWriter& out, const DefineBitsJpeg3& b) {
+void writeDefineBitsJpeg(BitWriter& out, const DefineBitsJpeg& b) {
   out.u16(b.id);
+  if (b.version != 3) {
+    requireStored(b.alphaData.empty(), "an alpha plane (DefineBitsJPEG3 only)");
+    out.bytes(b.jpegData);
+    return;
+  }
   out.u32(static_cast<std::uint32_t>(b.jpegData.size()));
   out.bytes(b.jpegData);
   out.bytes(b.alphaData);

@@ -192,11 +192,14 @@ struct DefineShape {
 
 // ---- Bitmaps, sprites, placement ----------------------------------------------
 
-struct DefineBitsJpeg3 {
+// A JPEG picture (or PNG data in its place): DefineBitsJPEG2 holds the
+// image data alone, DefineBitsJPEG3 adds an alpha plane.
+struct DefineBitsJpeg {
+  std::uint8_t version = 2;  // 2 or 3
   std::uint16_t id = 0;
   Bytes jpegData;
-  Bytes alphaData;  // zlib-compressed, one byte a pixel; may be empty
-  bool operator==(const DefineBitsJpeg3&) const = default;
+  Bytes alphaData;  // version 3: zlib-compressed, one byte a pixel
+  bool operator==(const DefineBitsJpeg&) const = default;
 };
 
 struct PlaceObject {
@@ -470,7 +473,7 @@ struct DefineSprite {
 };
 
 using TagBody =
-    std::variant<ShowFrame, FrameLabel, PlaceObject, RemoveObject, DefineShape, DefineBitsJpeg3,
+    std::variant<ShowFrame, FrameLabel, PlaceObject, RemoveObject, DefineShape, DefineBitsJpeg,
                  DefineSprite, DefineButton2, DefineEditText, DefineText, DefineFont3,
                  DefineFontName, DefineFontAlignZones, CsmTextSettings, DefineSound, StartSound,
                  FileAttributes, Metadata, SetBackgroundColor, SceneAndFrameLabels, DoAbc,

@@ -28,7 +28,7 @@ void writeBody(BitWriter& out, const TagBody& body) {
                  [&](const PlaceObject& t) { writePlaceObject(out, t); },
                  [&](const RemoveObject& t) { writeRemoveObject(out, t); },
                  [&](const DefineShape& t) { writeDefineShape(out, t); },
-                 [&](const DefineBitsJpeg3& t) { writeDefineBitsJpeg3(out, t); },
+                 [&](const DefineBitsJpeg& t) { writeDefineBitsJpeg(out, t); },
                  [&](const DefineSprite& t) { writeDefineSprite(out, t); },
                  [&](const DefineButton2& t) { writeDefineButton2(out, t); },
                  [&](const DefineEditText& t) { writeDefineEditText(out, t); },

@@ -1,11 +1,8 @@
 #include "assets/builder/pictures.h"
 
 #include <cairo.h>
-#include <jpeglib.h>
 #include <zlib.h>
 
-#include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -17,23 +14,11 @@
 #include "assets/builder/error.h"
 #include "assets/builder/pose.h"
 #include "assets/builder/shape_builder.h"
+#include "jpeg/error_glue.h"
 
 namespace builder {
 
 namespace {
-
-// libjpeg reports errors through a callback; we turn them into a jump back.
-struct JpegErrors {
-  jpeg_error_mgr mgr{};
-  std::jmp_buf jump{};
-  char message[JMSG_LENGTH_MAX] = {};
-};
-
-void onJpegError(j_common_ptr info) {
-  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
-  (*info->err->format_message)(info, errors->message);
-  std::longjmp(errors->jump, 1);
-}
 
 swf::Bytes deflate(const std::vector<std::uint8_t>& plane) {
   uLongf size = compressBound(static_cast<uLong>(plane.size()));
@@ -95,9 +80,8 @@ swf::Bytes readFile(const std::filesystem::path& path) {
 
 std::pair<int, int> jpegSize(const swf::Bytes& jpeg) {
   jpeg_decompress_struct info{};
-  JpegErrors errors;
-  info.err = jpeg_std_error(&errors.mgr);
-  errors.mgr.error_exit = onJpegError;
+  jpeg::ErrorGlue errors;
+  info.err = jpeg::attach(errors);
   if (setjmp(errors.jump)) {
     jpeg_destroy_decompress(&info);
     throw BuildError(std::string("not a readable JPEG: ") + errors.message);
@@ -122,6 +106,7 @@ Picture loadPicture(std::uint16_t id, const std::filesystem::path& jpeg,
     throw BuildError(jpeg.string() + ": " + e.what());
   }
   if (alphaPng) {
+    picture.tag.version = 3;
     picture.tag.alphaData = deflate(readAlphaPng(*alphaPng, picture.width, picture.height));
   }
   return picture;
@@ -135,9 +120,8 @@ Picture encodePicture(std::uint16_t id, int width, int height, const std::vector
     throw BuildError("picture " + std::to_string(id) + ": pixel data does not match its size");
   }
   jpeg_compress_struct info{};
-  JpegErrors errors;
-  info.err = jpeg_std_error(&errors.mgr);
-  errors.mgr.error_exit = onJpegError;
+  jpeg::ErrorGlue errors;
+  info.err = jpeg::attach(errors);
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   if (setjmp(errors.jump)) {
@@ -168,6 +152,7 @@ Picture encodePicture(std::uint16_t id, int width, int height, const std::vector
   picture.width = width;
   picture.height = height;
   if (!alpha.empty()) {
+    picture.tag.version = 3;
     picture.tag.alphaData = deflate(alpha);
   }
   return picture;

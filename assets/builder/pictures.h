@@ -12,7 +12,7 @@
 namespace builder {
 
 struct Picture {
-  swf::DefineBitsJpeg3 tag;
+  swf::DefineBitsJpeg tag;
   int width = 0, height = 0;  // pixels
 };
 

@@ -56,9 +56,9 @@ bool isSprite(std::uint16_t id) {
   return false;
 }
 
-const swf::DefineBitsJpeg3& lockDrawing() {
+const swf::DefineBitsJpeg& lockDrawing() {
   for (const swf::Tag& tag : builtMovie().movie.tags) {
-    if (const auto* b = std::get_if<swf::DefineBitsJpeg3>(&tag.body); b && b->id == kLockDrawing) {
+    if (const auto* b = std::get_if<swf::DefineBitsJpeg>(&tag.body); b && b->id == kLockDrawing) {
       return *b;
     }
   }
@@ -336,7 +336,7 @@ TEST(EndSign, PanelAndOneMessageAFrame) {
 // ---- The lock drawing ---------------------------------------------------------------------
 
 std::vector<std::uint8_t> drawingAlpha() {
-  const swf::DefineBitsJpeg3& b = lockDrawing();
+  const swf::DefineBitsJpeg& b = lockDrawing();
   std::vector<std::uint8_t> alpha(std::size_t{418} * 305);
   uLongf size = alpha.size();
   const int status = uncompress(alpha.data(), &size, b.alphaData.data(), b.alphaData.size());

@@ -1,6 +1,7 @@
 // The built movie's header, its tags before the first frame, the code tag,
-// the class bindings and the sounds.
+// the class bindings, the sounds and the pictures.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "assets/builder/movie_builder.h"
+#include "assets/builder/pictures.h"
 #include "assets/tests/movie_replay.h"
 #include "swf/tag_codes.h"
 
@@ -243,6 +245,47 @@ TEST_P(Sounds, Mp3EventSoundNamedAndStartedOnItsFrame) {
 INSTANTIATE_TEST_SUITE_P(Intro, Sounds,
                          ::testing::Values(SoundCase{39, "intro_sound_1", 6, 144000},
                                            SoundCase{42, "intro_sound_2", 77, 258048}));
+
+// A picture without alpha is a DefineBitsJPEG2; one with alpha a
+// DefineBitsJPEG3 whose plane inflates to exactly a byte a pixel, as other
+// readers of the format insist.
+struct PictureCase {
+  std::uint16_t id;
+  int width, height;
+  bool alpha;
+};
+
+class Pictures : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(Pictures, StoredWithAnAlphaPlaneOnlyWhenTheyHaveOne) {
+  const PictureCase& c = GetParam();
+  const swf::DefineBitsJpeg* picture = nullptr;
+  for (const auto* p : allOf<swf::DefineBitsJpeg>(builtMovie().movie.tags)) {
+    if (p->id == c.id) {
+      picture = p;
+    }
+  }
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(builder::jpegSize(picture->jpegData), (std::pair{c.width, c.height}));
+  if (!c.alpha) {
+    EXPECT_EQ(picture->version, 2) << "DefineBitsJPEG2";
+    EXPECT_TRUE(picture->alphaData.empty());
+    return;
+  }
+  EXPECT_EQ(picture->version, 3) << "DefineBitsJPEG3";
+  const auto pixels = static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height);
+  std::vector<std::uint8_t> plane(pixels + 1);  // room for one byte too many
+  uLongf size = plane.size();
+  EXPECT_EQ(uncompress(plane.data(), &size, picture->alphaData.data(), picture->alphaData.size()),
+            Z_OK);
+  EXPECT_EQ(size, pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Movie, Pictures,
+                         ::testing::Values(PictureCase{1, 64, 64, true},
+                                           PictureCase{4, 1206, 1718, false},
+                                           PictureCase{56, 916, 1371, false},
+                                           PictureCase{109, 418, 305, true}));
 
 }  // namespace
 }  // namespace movie_test

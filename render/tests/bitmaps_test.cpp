@@ -141,7 +141,7 @@ TEST_F(BitmapFills, ColourTransformAppliesToThePicture) {
 }
 
 TEST_F(BitmapFills, MissingOrBrokenPictureDrawsNothing) {
-  swf::DefineBitsJpeg3 broken;
+  swf::DefineBitsJpeg broken;
   broken.id = 3;
   broken.jpegData = {0xFF, 0xD8, 0x01, 0x02, 0x03};
   pictures_.add(broken);
@@ -161,7 +161,7 @@ TEST_F(BitmapFills, TagChangedAtTheSameAddressIsDecodedAgain) {
   Shot before(listOf(shape), 1);
   EXPECT_PIXEL(before, 4, 4, kRed, 6);
   Picture blue{16, 16, std::vector<swf::Rgba>(256, kBlue)};
-  auto* tag = const_cast<swf::DefineBitsJpeg3*>(pictures_.bitmap(1));
+  auto* tag = const_cast<swf::DefineBitsJpeg*>(pictures_.bitmap(1));
   tag->jpegData = encodeJpeg(blue);
   Shot after(listOf(shape), 1);
   EXPECT_PIXEL(after, 4, 4, kBlue, 6);
@@ -193,7 +193,7 @@ TEST(BitmapDecoder, SkipsTheErroneousHeaderOfOldTools) {
 TEST(BitmapDecoder, RefusesBrokenData) {
   struct Case {
     const char* name;
-    swf::DefineBitsJpeg3 tag;
+    swf::DefineBitsJpeg tag;
   };
   auto good = pictureTag(1, quadrants(), true);
   auto truncated = good;
@@ -203,9 +203,11 @@ TEST(BitmapDecoder, RefusesBrokenData) {
   shortPlane.alphaData = packAlpha(small);
   auto garbledPlane = good;
   garbledPlane.alphaData = {1, 2, 3, 4, 5};
-  for (const auto& c : {Case{"empty", {}}, Case{"not a picture", {1, {'G', 'I', 'F'}, {}}},
-                        Case{"truncated JPEG", truncated}, Case{"short alpha plane", shortPlane},
-                        Case{"garbled alpha plane", garbledPlane}}) {
+  for (const auto& c :
+       {Case{"empty", {}},
+        Case{"not a picture", {.id = 1, .jpegData = {'G', 'I', 'F'}, .alphaData = {}}},
+        Case{"truncated JPEG", truncated}, Case{"short alpha plane", shortPlane},
+        Case{"garbled alpha plane", garbledPlane}}) {
     EXPECT_THROW(decodeBitmap(c.tag), BitmapError) << c.name;
   }
 }

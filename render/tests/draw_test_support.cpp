@@ -168,11 +168,12 @@ swf::Bytes packAlpha(const Picture& p) {
   return packed;
 }
 
-swf::DefineBitsJpeg3 pictureTag(std::uint16_t id, const Picture& p, bool withAlpha) {
-  swf::DefineBitsJpeg3 tag;
+swf::DefineBitsJpeg pictureTag(std::uint16_t id, const Picture& p, bool withAlpha) {
+  swf::DefineBitsJpeg tag;
   tag.id = id;
   tag.jpegData = encodeJpeg(p);
   if (withAlpha) {
+    tag.version = 3;
     tag.alphaData = packAlpha(p);
   }
   return tag;

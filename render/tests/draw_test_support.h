@@ -43,21 +43,21 @@ swf::Bytes packAlpha(const Picture& p);
 swf::Bytes declaringSize(swf::Bytes jpeg, std::uint32_t width, std::uint32_t height);
 // A grey 16 x 16 PNG (written by Cairo) whose header says width x height.
 swf::Bytes pngDeclaring(std::uint32_t width, std::uint32_t height);
-swf::DefineBitsJpeg3 pictureTag(std::uint16_t id, const Picture& p, bool withAlpha);
+swf::DefineBitsJpeg pictureTag(std::uint16_t id, const Picture& p, bool withAlpha);
 
 class Pictures : public player::BitmapLookup {
  public:
-  void add(swf::DefineBitsJpeg3 tag) {
+  void add(swf::DefineBitsJpeg tag) {
     auto id = tag.id;
-    tags_[id] = std::make_unique<swf::DefineBitsJpeg3>(std::move(tag));
+    tags_[id] = std::make_unique<swf::DefineBitsJpeg>(std::move(tag));
   }
-  [[nodiscard]] const swf::DefineBitsJpeg3* bitmap(std::uint16_t id) const override {
+  [[nodiscard]] const swf::DefineBitsJpeg* bitmap(std::uint16_t id) const override {
     auto it = tags_.find(id);
     return it == tags_.end() ? nullptr : it->second.get();
   }
 
  private:
-  std::map<std::uint16_t, std::unique_ptr<swf::DefineBitsJpeg3>> tags_;
+  std::map<std::uint16_t, std::unique_ptr<swf::DefineBitsJpeg>> tags_;
 };
 
 // A drawn stage, read back pixel by pixel (not premultiplied).

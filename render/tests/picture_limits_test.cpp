@@ -18,8 +18,8 @@ Picture grey(int side) {
       std::vector<swf::Rgba>(static_cast<std::size_t>(side * side), swf::Rgba{128, 128, 128, 255})};
 }
 
-swf::DefineBitsJpeg3 declaring(std::uint16_t id, std::uint32_t width, std::uint32_t height) {
-  swf::DefineBitsJpeg3 tag = pictureTag(id, grey(16), false);
+swf::DefineBitsJpeg declaring(std::uint16_t id, std::uint32_t width, std::uint32_t height) {
+  swf::DefineBitsJpeg tag = pictureTag(id, grey(16), false);
   tag.jpegData = declaringSize(std::move(tag.jpegData), width, height);
   return tag;
 }
@@ -45,7 +45,7 @@ TEST_P(DeclaredSizes, PastTheLimitsAreLeftOutAndReportedOnce) {
   BitmapCache cache(player::limits::kDecodedBytes);
   Reports reports;
   cache.setReport(reports.sink());
-  swf::DefineBitsJpeg3 tag = declaring(7, width, height);
+  swf::DefineBitsJpeg tag = declaring(7, width, height);
   if (png) {
     tag.jpegData = pngDeclaring(width, height);
   }
@@ -111,7 +111,7 @@ class Budget : public ::testing::Test {
   }
   BitmapCache cache_;
   Reports reports_;
-  std::vector<swf::DefineBitsJpeg3> tags_;
+  std::vector<swf::DefineBitsJpeg> tags_;
 };
 
 TEST_F(Budget, PicturesOnScreenStayDecodedFrameAfterFrame) {

@@ -260,9 +260,10 @@ DefineSprite sprite() {
   return s;
 }
 
-DefineBitsJpeg3 bitmap(std::uint16_t id, std::size_t jpegBytes, int alphaSide) {
+DefineBitsJpeg bitmap(std::uint16_t id, std::size_t jpegBytes, int version, int alphaSide) {
   Noise noise;
-  DefineBitsJpeg3 b;
+  DefineBitsJpeg b;
+  b.version = static_cast<std::uint8_t>(version);
   b.id = id;
   b.jpegData = noise.bytes(jpegBytes);
   b.jpegData[0] = 0xFF;
@@ -447,8 +448,10 @@ std::vector<NamedTag> everyKindOfTag() {
   add("DefineShape3Fills", shapeV3Fills());
   add("DefineShape3ManyStyles", shapeManyStyles());
   add("DefineShape4LineStyle2", shapeV4Lines());
-  add("DefineBitsJpeg3", bitmap(30, 2000, 16));
-  add("DefineBitsJpeg3NoAlpha", bitmap(31, 40, 0));
+  add("DefineBitsJpeg2", bitmap(29, 2000, 2, 0));
+  add("DefineBitsJpeg2Short", bitmap(28, 40, 2, 0));
+  add("DefineBitsJpeg3", bitmap(30, 2000, 3, 16));
+  add("DefineBitsJpeg3NoAlpha", bitmap(31, 40, 3, 0));
   add("DefineSprite", sprite());
   add("DefineButton2", button(false));
   add("DefineButton2Actions", button(true));
@@ -513,7 +516,7 @@ Movie syntheticMovie(int frames, std::size_t mediaBytes) {
   m.tags.resize(4);  // attributes, metadata, background, scenes
   const std::size_t bitmapBytes = mediaBytes / 2 / 3;
   for (std::uint16_t i = 0; i < 3; ++i) {
-    m.tags.push_back(tag(bitmap(static_cast<std::uint16_t>(30 + i), bitmapBytes, 64)));
+    m.tags.push_back(tag(bitmap(static_cast<std::uint16_t>(30 + i), bitmapBytes, 3, 64)));
   }
   m.tags.push_back(tag(sound(mediaBytes / 2)));
   m.tags.push_back(tag(font(true, false, 40)));

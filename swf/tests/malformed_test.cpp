@@ -330,6 +330,11 @@ std::vector<BadMovie> badMovies() {
   DefineEditText text;
   text.fontHeight = 200;
   add("HeightWithoutFont", Tag{text}, "font height without a font");
+  DefineBitsJpeg jpeg2;
+  jpeg2.version = 2;
+  jpeg2.jpegData = {0xFF, 0xD8};
+  jpeg2.alphaData = {0x78, 0x9C};
+  add("AlphaPlaneInJpeg2", Tag{jpeg2}, "DefineBitsJPEG3 only");
   return cases;
 }
 

@@ -118,6 +118,34 @@ TEST(Header, FrameSizeRateAndCountAsStored) {
   EXPECT_EQ(movie.header.frameSize, (Rect{0, 6400, 0, 9600}));
 }
 
+// DefineBitsJPEG2 holds the image data alone; DefineBitsJPEG3 puts its
+// length before it and the alpha plane after it.
+TEST(BitmapTags, BodyLayoutOfEachVersion) {
+  const struct {
+    int version;
+    std::uint16_t code;
+    const char* body;
+  } cases[] = {{2, 21, "07 00 ff d8 ff d9"}, {3, 35, "07 00 04 00 00 00 ff d8 ff d9 78 9c"}};
+  for (const auto& c : cases) {
+    DefineBitsJpeg bitmap;
+    bitmap.version = static_cast<std::uint8_t>(c.version);
+    bitmap.id = 7;
+    bitmap.jpegData = {0xFF, 0xD8, 0xFF, 0xD9};
+    if (c.version == 3) {
+      bitmap.alphaData = {0x78, 0x9C};
+    }
+    const Bytes bytes = writeMovie(movieWith({Tag{bitmap}}));
+    const std::vector<TagExtent> extents = listTags(bytes);
+    ASSERT_FALSE(extents.empty());
+    EXPECT_EQ(extents[0].code, c.code) << "version " << c.version;
+    // A short body: the tag header is two bytes.
+    const auto bodyStart = bytes.begin() + static_cast<std::ptrdiff_t>(extents[0].offset + 2);
+    const Bytes body(bodyStart, bodyStart + static_cast<std::ptrdiff_t>(extents[0].bodyLength));
+    EXPECT_EQ(hex(body), c.body) << "version " << c.version;
+    EXPECT_TRUE(readMovie(bytes).tags.at(0).body == TagBody{bitmap}) << "version " << c.version;
+  }
+}
+
 // A tag the reader does not know is kept as it stands and written back.
 TEST(UnknownTags, AreKeptAndWrittenBackUnchanged) {
   const Bytes body = {0xDE, 0xAD, 0xBE, 0xEF, 0x00};

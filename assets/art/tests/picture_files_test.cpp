@@ -1,21 +1,17 @@
 // The committed pictures: sizes, the cog's soft alpha, and that the backdrops leave room for
 // what the screens draw over them.
 #include <cairo.h>
-// clang-format off
-#include <cstdio>  // jpeglib.h needs FILE and size_t first
-#include <jpeglib.h>
-// clang-format on
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "jpeg/error_glue.h"
 
 namespace {
 
@@ -38,15 +34,6 @@ struct Image {
   }
 };
 
-struct JpegErrors {
-  jpeg_error_mgr mgr{};
-  std::jmp_buf jump{};
-};
-
-[[noreturn]] void onJpegError(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
-}
-
 // Decodes a whole JPEG; an empty image when the file is missing or broken.
 Image readJpeg(const std::string& path) {
   Image image;
@@ -56,9 +43,8 @@ Image readJpeg(const std::string& path) {
     return image;
   }
   jpeg_decompress_struct info{};
-  JpegErrors errors;
-  info.err = jpeg_std_error(&errors.mgr);
-  errors.mgr.error_exit = onJpegError;
+  jpeg::ErrorGlue errors;
+  info.err = jpeg::attach(errors);
   if (setjmp(errors.jump)) {
     jpeg_destroy_decompress(&info);
     return Image{};
