@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](const Frames& f, Commands& c) {
                  c[0] = place(f.backdrop, {1, 0, 0, 1, -3.5, 2});
                }}),
-    [](const ::testing::TestParamInfo<Change>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Change>& tpi) { return tpi.param.name; });
 
 }  // namespace
 }  // namespace render
