@@ -88,25 +88,4 @@ swf::DefineSound mp3Sound(std::uint16_t id, const swf::Bytes& mp3) {
   return sound;
 }
 
-swf::Bytes silentMp3(int frames) {
-  // 128 kbit/s at 44.1 kHz: 417 bytes a frame, 418 with the padding byte
-  // that keeps the average; all-zero side information decodes to silence.
-  swf::Bytes out;
-  long owed = 0;
-  for (int i = 0; i < frames; ++i) {
-    owed += 144000L * 128 % 44100;
-    const bool padded = owed >= 44100;
-    if (padded) {
-      owed -= 44100;
-    }
-    const std::size_t start = out.size();
-    out.resize(start + 417 + (padded ? 1 : 0), 0);
-    out[start] = 0xff;
-    out[start + 1] = 0xfb;  // MPEG-1, Layer III, no CRC
-    out[start + 2] = static_cast<std::uint8_t>(0x90 | (padded ? 0x02 : 0));
-    out[start + 3] = 0x44;  // joint stereo
-  }
-  return out;
-}
-
 }  // namespace builder

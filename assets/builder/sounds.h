@@ -23,8 +23,4 @@ Mp3Summary summarizeMp3(const swf::Bytes& mp3);
 // of all its frames, and SeekSamples 0 before the frames.
 swf::DefineSound mp3Sound(std::uint16_t id, const swf::Bytes& mp3);
 
-// `frames` silent MP3 frames (128 kbit/s, 44.1 kHz, joint stereo), for a
-// sound whose recording is not there yet.
-swf::Bytes silentMp3(int frames);
-
 }  // namespace builder

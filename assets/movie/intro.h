@@ -20,15 +20,9 @@ inline constexpr double kZoom = 1.2857;  // the logotype's growth
 void fadeOut(builder::Placed& object);
 
 // A committed picture under assets/art (`name`.jpg, with `name`_alpha.png
-// when `withAlpha`), or, while the art is not there, a plain one of the
-// same size made by `fallback`.
-using PictureFallback = builder::Picture (*)(std::uint16_t id, int width, int height);
+// when `withAlpha`) of `width` x `height` pixels. Throws BuildError naming
+// the file that is missing, unreadable or of another size.
 builder::Picture artPicture(const builder::MovieBuilder& movie, std::uint16_t id,
-                            const std::string& name, bool withAlpha, int width, int height,
-                            PictureFallback fallback);
-
-// Plain pictures for art that is not committed yet.
-builder::Picture plainPage(std::uint16_t id, int width, int height);
-builder::Picture plainCog(std::uint16_t id, int width, int height);
+                            const std::string& name, bool withAlpha, int width, int height);
 
 }  // namespace movie::intro

@@ -19,8 +19,8 @@ constexpr double kWidth = 320, kHeight = 479.95, kTop = -240;
 }  // namespace
 
 void addIntroBackdrop(MovieBuilder& movie) {
-  const builder::Picture page = intro::artPicture(movie, ids::kIntroPagePicture, "intro_page",
-                                                  false, 1206, 1718, intro::plainPage);
+  const builder::Picture page =
+      intro::artPicture(movie, ids::kIntroPagePicture, "intro_page", false, 1206, 1718);
   movie.define(page.tag);
   movie.define(builder::pictureShape(kIntroBackground, page, -kWidth / 2, kTop, kWidth, kHeight));
   movie.defineSprite(kFadingBackdrop, 1).place(1, 1, kIntroBackground);

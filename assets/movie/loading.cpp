@@ -18,7 +18,7 @@ constexpr double kStepDegrees = 15;
 
 void addLoading(MovieBuilder& movie) {
   const builder::Picture cog =
-      intro::artPicture(movie, ids::kCogPicture, "cog", true, kCogSize, kCogSize, intro::plainCog);
+      intro::artPicture(movie, ids::kCogPicture, "cog", true, kCogSize, kCogSize);
   movie.define(cog.tag);
   movie.define(
       builder::pictureShape(kCogShape, cog, -kCogSize / 2.0, -kCogSize / 2.0, kCogSize, kCogSize));

@@ -379,13 +379,35 @@ TEST(Picture, SizeAndAlphaPlane) {
   EXPECT_THROW(builder::jpegSize(swf::Bytes{1, 2, 3}), builder::BuildError);
 }
 
+// `frames` silent MP3 frames (128 kbit/s, 44.1 kHz, joint stereo): 417
+// bytes a frame, 418 with the padding byte that keeps the average; all-zero
+// side information decodes to silence.
+swf::Bytes silentMp3(int frames) {
+  swf::Bytes out;
+  long owed = 0;
+  for (int i = 0; i < frames; ++i) {
+    owed += 144000L * 128 % 44100;
+    const bool padded = owed >= 44100;
+    if (padded) {
+      owed -= 44100;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + 417 + (padded ? 1 : 0), 0);
+    out[start] = 0xff;
+    out[start + 1] = 0xfb;  // MPEG-1, Layer III, no CRC
+    out[start + 2] = static_cast<std::uint8_t>(0x90 | (padded ? 0x02 : 0));
+    out[start + 3] = 0x44;  // joint stereo
+  }
+  return out;
+}
+
 TEST(Sound, SilentFramesCountAsTheSamplesTheyHold) {
   const struct {
     int frames;
     std::uint32_t samples;
   } cases[] = {{1, 1152}, {125, 144000}, {224, 258048}};
   for (const auto& c : cases) {
-    const swf::DefineSound s = builder::mp3Sound(39, builder::silentMp3(c.frames));
+    const swf::DefineSound s = builder::mp3Sound(39, silentMp3(c.frames));
     EXPECT_EQ(s.sampleCount, c.samples) << c.frames << " frames";
     EXPECT_EQ(s.format, 2);
     EXPECT_EQ(s.rate, 3);
@@ -396,7 +418,7 @@ TEST(Sound, SilentFramesCountAsTheSamplesTheyHold) {
 }
 
 TEST(Sound, TrailingId3TagIsKeptButNotCounted) {
-  swf::Bytes mp3 = builder::silentMp3(3);
+  swf::Bytes mp3 = silentMp3(3);
   swf::Bytes tag(128, ' ');
   tag[0] = 'T';
   tag[1] = 'A';
@@ -408,7 +430,7 @@ TEST(Sound, TrailingId3TagIsKeptButNotCounted) {
 }
 
 TEST(Sound, RefusesWhatIsNotMp3) {
-  swf::Bytes cut = builder::silentMp3(2);
+  swf::Bytes cut = silentMp3(2);
   cut.resize(cut.size() - 10);
   const swf::Bytes cases[] = {{}, {'R', 'I', 'F', 'F', 0, 0, 0, 0}, cut};
   for (const swf::Bytes& bytes : cases) {
