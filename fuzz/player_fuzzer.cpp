@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <span>
 #include <streambuf>
@@ -35,6 +37,12 @@ struct FuzzHost : player::Host {
   }
   void openLink(const std::string&, const std::string&) override {}
   void scriptError(const std::string&) override {}
+  // A fault of ours (not the game's script error, not a refused movie) is
+  // what the fuzzer is here to find: it stops the run.
+  void playerFault(const std::string& message) override {
+    std::fprintf(stderr, "fault of the player: %s\n", message.c_str());
+    std::abort();
+  }
   sound::SoundBank sounds;
 };
 
