@@ -34,7 +34,10 @@ void PointerInput::dispatch(const std::shared_ptr<InteractiveObject>& target,
 void PointerInput::showButtons() {
   auto hover = hover_.lock();
   auto pressed = pressed_.lock();
-  auto button = std::dynamic_pointer_cast<SimpleButton>(hover);
+  // Asked every tick: the kind, not a cast.
+  auto button = hover && hover->kind() == DisplayKind::Button
+                    ? std::static_pointer_cast<SimpleButton>(hover)
+                    : nullptr;
   if (auto previous = shown_.lock(); previous && previous != button) {
     previous->setState(SimpleButton::State::Up);
   }
