@@ -3,6 +3,7 @@
 #include "app/driver_session.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -281,8 +282,9 @@ TEST(DriverSession, StateShowsTheSelectedText) {
 }
 
 TEST(DriverSession, ShotWritesAPngOfTheStage) {
-  const std::string file =
-      (std::filesystem::temp_directory_path() / "vortamel_driver_shot.png").string();
+  const std::string file = (std::filesystem::temp_directory_path() /
+                            ("vortamel_driver_shot_" + std::to_string(getpid()) + ".png"))
+                               .string();
   std::filesystem::remove(file);
   const ScriptRun run = runScript("tick 5\nshot " + file + " 0.5\n");
   ASSERT_EQ(run.status, kExitOk) << run.log;

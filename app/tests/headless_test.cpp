@@ -3,6 +3,7 @@
 #include "app/headless.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,9 @@ namespace app {
 namespace {
 
 std::string tempFile(const std::string& name, const std::string& content) {
-  const auto path = std::filesystem::temp_directory_path() / ("vortamel_headless_" + name);
+  // Named for this process: test runs of other checkouts share the folder.
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("vortamel_headless_" + std::to_string(getpid()) + "_" + name);
   std::ofstream(path, std::ios::binary) << content;
   return path.string();
 }

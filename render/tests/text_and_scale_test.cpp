@@ -1,6 +1,7 @@
 // Glyph runs from font outlines, and drawing the stage at other scales.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -127,7 +128,9 @@ TEST(Scale, ThreeTimesMakesA960By1440PictureWithCrispEdges) {
   player::DrawList list;  // the full 320 x 480 stage
   list.commands = {place(square), run};
 
-  auto path = std::filesystem::temp_directory_path() / "render_scale3_test.png";
+  // Named for this process: test runs of other checkouts share the folder.
+  auto path = std::filesystem::temp_directory_path() /
+              ("render_scale3_test_" + std::to_string(getpid()) + ".png");
   render::writePng(list, 3, path.string());
   cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
