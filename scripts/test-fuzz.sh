@@ -10,7 +10,8 @@ seconds=${FUZZ_SECONDS:-60}
 build=build-fuzz
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVORTAMEL_FUZZ=ON >/dev/null
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVORTAMEL_FUZZ=ON -DVORTAMEL_WERROR=ON \
+  >/dev/null
 cmake --build "$build" --target swf_read_fuzzer swf_fuzz_seeds player_fuzzer player_fuzz_seeds -- -j3
 
 fuzz() {  # NAME FUZZER TIMEOUT SEED-COMMAND...
