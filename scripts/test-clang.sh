@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DVORTAMEL_WERROR=ON >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DVORTAMEL_FUZZ=OFF -DVORTAMEL_WERROR=ON >/dev/null
 cmake --build build-clang
 ctest --test-dir build-clang --output-on-failure -j"$(nproc)"
