@@ -59,7 +59,8 @@ TEST(Classes, EachNameMakesAnObjectOfItsClass) {
     ASSERT_NE(factory, nullptr) << c.name;
     const std::shared_ptr<player::MovieClip> clip = (*factory)();
     ASSERT_NE(clip, nullptr) << c.name;
-    EXPECT_EQ(std::type_index(typeid(*clip)), c.type) << c.name;
+    const player::MovieClip& made = *clip;
+    EXPECT_EQ(std::type_index(typeid(made)), c.type) << c.name;
   }
 }
 
