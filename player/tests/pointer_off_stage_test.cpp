@@ -95,7 +95,7 @@ class OffStage : public ::testing::TestWithParam<Point> {
  protected:
   TestPlayer t{edges(), classes()};
   void SetUp() override { t.ticks(1); }
-  Edges& board() { return dynamic_cast<Edges&>(t.player->root()); }
+  [[nodiscard]] Edges& board() const { return dynamic_cast<Edges&>(t.player->root()); }
   void expectAllUp() {
     for (SimpleButton* b : board().buttons()) {
       EXPECT_EQ(b->state(), SimpleButton::State::Up) << b->name();

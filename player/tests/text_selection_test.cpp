@@ -111,8 +111,8 @@ class Selecting : public ::testing::TestWithParam<SelectionCase> {
  protected:
   TestPlayer t{textsMovie(), classes()};
   void SetUp() override { t.ticks(1); }
-  Texts& root() { return dynamic_cast<Texts&>(t.player->root()); }
-  void press(const Press& p) {
+  [[nodiscard]] Texts& root() const { return dynamic_cast<Texts&>(t.player->root()); }
+  void press(const Press& p) const {
     t.player->pointerMove(p.x0, p.y0);
     t.player->pointerDown(p.x0, p.y0);
     t.player->pointerMove((p.x0 + p.x1) / 2, (p.y0 + p.y1) / 2);
