@@ -1,6 +1,7 @@
 // movie_builder: writes the game's movie from its source.
 //
 //   movie_builder --out vortamel.swf --assets DIR --code-digest-file FILE
+//                 [--fonts DIR]
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "assets/builder/error.h"
 #include "assets/builder/pictures.h"
+#include "assets/fonts/faces.h"
 #include "assets/movie/ids.h"
 #include "assets/movie/movie_parts.h"
 #include "swf/writer.h"
@@ -21,10 +23,12 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: movie_builder --out FILE.swf --assets DIR "
-    "(--code-digest HEX40 | --code-digest-file FILE)\n";
+    "(--code-digest HEX40 | --code-digest-file FILE) [--fonts DIR]\n"
+    "  --fonts DIR  read Jura-Light.otf and ComicNeue-Bold.otf from DIR\n"
+    "               instead of Debian's font folders\n";
 
 struct Options {
-  std::filesystem::path out, assets;
+  std::filesystem::path out, assets, fonts;  // fonts: empty for Debian's
   std::string digestHex;
 };
 
@@ -72,6 +76,8 @@ Options parseArgs(int argc, char** argv) {
       options.out = value;
     } else if (arg == "--assets") {
       options.assets = value;
+    } else if (arg == "--fonts") {
+      options.fonts = value;
     } else if (arg == "--code-digest") {
       options.digestHex = value;
     } else if (arg == "--code-digest-file") {
@@ -110,6 +116,9 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::cerr << "movie_builder: " << e.what() << "\n" << kUsage;
     return 2;
+  }
+  if (!options.fonts.empty()) {
+    fonts::readFacesFrom(options.fonts);
   }
   try {
     builder::MovieBuilder movie(builder::MovieSettings{.version = 11,

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The movie is built from real assets only: with any picture, alpha plane or
-sound missing or unreadable, movie_builder refuses with a message naming the
+sound, or either font face, missing or unreadable, movie_builder refuses with a message naming the
 file, exits non-zero and writes no movie.
 
-usage: missing_assets_test.py --builder PATH --assets DIR
+usage: missing_assets_test.py --builder PATH --assets DIR --face FILE --face FILE
 """
 import argparse
 import shutil
@@ -14,7 +14,7 @@ from pathlib import Path
 
 DIGEST = "0" * 40
 
-# (what is done to the file, the file under assets/)
+# (what is done to the file, the file under assets/ or, for the faces, fonts/)
 CASES = [
     ("missing", "art/cog.jpg"),
     ("missing", "art/cog_alpha.png"),
@@ -27,12 +27,17 @@ CASES = [
     ("unreadable", "art/game_background.jpg"),
     ("unreadable", "art/cog_alpha.png"),
     ("unreadable", "sounds/intro_sound_1.mp3"),
+    ("missing", "fonts/Jura-Light.otf"),
+    ("missing", "fonts/ComicNeue-Bold.otf"),
+    ("unreadable", "fonts/Jura-Light.otf"),
+    ("unreadable", "fonts/ComicNeue-Bold.otf"),
 ]
 
 
 def build(builder, assets, out):
     return subprocess.run(
-        [builder, "--out", str(out), "--assets", str(assets), "--code-digest", DIGEST],
+        [builder, "--out", str(out), "--assets", str(assets), "--fonts", str(assets / "fonts"),
+         "--code-digest", DIGEST],
         capture_output=True, text=True, timeout=120)
 
 
@@ -40,6 +45,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--builder", required=True)
     parser.add_argument("--assets", required=True)
+    parser.add_argument("--face", action="append", required=True,
+                        help="a font face the builder reads, by the name it looks for")
     args = parser.parse_args()
     failures = []
     with tempfile.TemporaryDirectory() as temp:
@@ -48,6 +55,9 @@ def main():
         whole = temp / "whole"
         for folder in ("art", "sounds"):
             shutil.copytree(Path(args.assets) / folder, whole / folder)
+        (whole / "fonts").mkdir()
+        for face in args.face:
+            shutil.copy(face, whole / "fonts")
         result = build(args.builder, whole, temp / "whole.swf")
         if result.returncode != 0:
             print(f"the complete copy does not build: {result.stderr}", file=sys.stderr)
