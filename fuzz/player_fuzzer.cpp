@@ -46,15 +46,6 @@ struct FuzzHost : player::Host {
   sound::SoundBank sounds;
 };
 
-const player::ClassRegistry& gameClasses() {
-  static const player::ClassRegistry classes = [] {
-    player::ClassRegistry c;
-    vortamel_fla::registerClasses(c);
-    return c;
-  }();
-  return classes;
-}
-
 void drawOnce(const player::DrawList& list) {
   // A small surface: the stage drawn at a fifth of its size, what lies
   // past the corner clipped.
@@ -92,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   {
-    player::Player player(std::move(movie), static_cast<std::uint32_t>(size), gameClasses(), host,
-                          1);
+    player::Player player(std::move(movie), static_cast<std::uint32_t>(size),
+                          vortamel_fla::gameClasses(), host, 1);
     for (int i = 0; i < 3; ++i) {
       player.tick();
     }

@@ -31,4 +31,13 @@ void registerClasses(player::ClassRegistry& classes) {
   classes.add<S_54>(class_names::kS54);
 }
 
+const player::ClassRegistry& gameClasses() {
+  static const player::ClassRegistry classes = [] {
+    player::ClassRegistry c;
+    registerClasses(c);
+    return c;
+  }();
+  return classes;
+}
+
 }  // namespace vortamel_fla

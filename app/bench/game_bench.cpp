@@ -123,21 +123,13 @@ const app::MovieFile& movieFile() {
   return file;
 }
 
-const player::ClassRegistry& gameClasses() {
-  static const player::ClassRegistry classes = [] {
-    player::ClassRegistry c;
-    vortamel_fla::registerClasses(c);
-    return c;
-  }();
-  return classes;
-}
-
 // One game, brought to the start of a scene with the pointer in its spot.
 class Game {
  public:
   Game(Scene scene, Pointer pointer) {
     const app::MovieFile& file = movieFile();
-    player_ = std::make_unique<player::Player>(file.movie, file.length, gameClasses(), host_, 1);
+    player_ = std::make_unique<player::Player>(file.movie, file.length, vortamel_fla::gameClasses(),
+                                               host_, 1);
     player_->tick();  // the first frame shows
     if (scene != Scene::Intro) {
       ticks(kTitleTick);

@@ -41,15 +41,6 @@ const MovieFile& movieFile() {
   return file;
 }
 
-const player::ClassRegistry& gameClasses() {
-  static const player::ClassRegistry classes = [] {
-    player::ClassRegistry c;
-    registerClasses(c);
-    return c;
-  }();
-  return classes;
-}
-
 }  // namespace
 
 const swf::Movie& builtMovie() { return movieFile().movie; }
