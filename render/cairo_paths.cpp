@@ -65,6 +65,26 @@ bool isDrawable(const cairo_matrix_t& m) {
          std::isfinite(m.x0) && std::isfinite(m.y0) && std::isfinite(det) && std::abs(det) > 1e-12;
 }
 
+bool transformIfDrawable(cairo_t* cr, const cairo_matrix_t& m) {
+  if (!isDrawable(m)) {
+    return false;
+  }
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  cairo_matrix_t product;
+  cairo_matrix_multiply(&product, &m, &ctm);
+  // Cairo's own test, so that no small map that draws now is left out.
+  const double det = product.xx * product.yy - product.xy * product.yx;
+  // Half of Cairo's range: an object's outlines reach on from its origin.
+  constexpr double kReach = 1 << 22;
+  if (!std::isfinite(det) || det == 0 || !(std::abs(product.x0) < kReach) ||
+      !(std::abs(product.y0) < kReach)) {
+    return false;
+  }
+  cairo_transform(cr, &m);
+  return true;
+}
+
 std::optional<cairo_matrix_t> patternToPixels(const swf::Matrix& m) {
   double sx = 1, sy = 1, r0 = 0, r1 = 0;
   if (m.scale) {

@@ -36,4 +36,13 @@ std::optional<DeviceBox> currentPathBox(cairo_t* cr, double padUser);
 // Whether the map can be drawn through (finite and invertible).
 bool isDrawable(const cairo_matrix_t& m);
 
+// Applies `m` after the context's current map when both can be drawn
+// through and the result's origin lies within reach of the device; else
+// leaves the context as it was and returns false. Cairo puts a context
+// given a map it cannot invert into an error state for good, and nothing
+// after it would be drawn; it holds device coordinates in 24.8 fixed
+// point, so that a point too far out wraps round onto the picture. Every
+// map taken from a draw list goes through here.
+bool transformIfDrawable(cairo_t* cr, const cairo_matrix_t& m);
+
 }  // namespace render

@@ -129,7 +129,10 @@ void draw(const player::DrawList& list, cairo_t* cr, double scale) {
     return;
   }
   cairo_save(cr);
-  cairo_scale(cr, scale, scale);
+  if (!transformIfDrawable(cr, cairo_matrix_t{scale, 0, 0, scale, 0, 0})) {
+    cairo_restore(cr);
+    return;
+  }
   cairo_rectangle(cr, 0, 0, list.stageWidth, list.stageHeight);
   cairo_clip(cr);
   cairo_set_source_rgb(cr, list.background.r / 255.0, list.background.g / 255.0,

@@ -149,14 +149,11 @@ void drawShape(const DrawContext& ctx, const player::ShapeDraw& shape) {
   if (!ctx.outlinesOnly && hidesEverything(shape.color)) {
     return;
   }
-  cairo_matrix_t m = toCairo(shape.matrix);
-  if (!isDrawable(m)) {
-    return;
-  }
   cairo_save(ctx.cr);
-  cairo_transform(ctx.cr, &m);
-  std::optional<player::ShapePaths> built;
-  drawShapePaths(ctx, outlinesOf(shape, built), shape.color);
+  if (transformIfDrawable(ctx.cr, toCairo(shape.matrix))) {
+    std::optional<player::ShapePaths> built;
+    drawShapePaths(ctx, outlinesOf(shape, built), shape.color);
+  }
   cairo_restore(ctx.cr);
 }
 
@@ -164,13 +161,12 @@ std::optional<DeviceBox> shapeBox(const DrawContext& ctx, const player::ShapeDra
   if (shape.shape == nullptr) {
     return std::nullopt;
   }
-  cairo_matrix_t m = toCairo(shape.matrix);
-  if (!isDrawable(m)) {
-    return std::nullopt;
-  }
   cairo_t* cr = ctx.cr;
   cairo_save(cr);
-  cairo_transform(cr, &m);
+  if (!transformIfDrawable(cr, toCairo(shape.matrix))) {
+    cairo_restore(cr);
+    return std::nullopt;
+  }
   cairo_new_path(cr);
   double widest = 0;
   std::optional<player::ShapePaths> built;

@@ -16,28 +16,26 @@ bool appendRun(cairo_t* cr, const player::TextDraw& text) {
   if (text.font == nullptr || text.glyphs.empty()) {
     return false;
   }
-  cairo_matrix_t m = toCairo(text.matrix);
-  if (!isDrawable(m) || !(text.sizePx > 0)) {
+  if (!(text.sizePx > 0) || !transformIfDrawable(cr, toCairo(text.matrix))) {
     return false;
   }
-  cairo_transform(cr, &m);
   cairo_new_path(cr);
-  double unit = text.sizePx / kPathUnitsPerEm;
+  const double unit = text.sizePx / kPathUnitsPerEm;
   for (const player::PlacedGlyph& g : text.glyphs) {
     if (g.index >= text.font->glyphs.size()) {
       continue;
     }
-    std::optional<player::ShapePaths> built;
-    const player::ShapePaths& paths =
-        text.outlines != nullptr && g.index < text.outlines->size()
-            ? (*text.outlines)[g.index]
-            : built.emplace(player::buildShapePaths(text.font->glyphs[g.index]));
     cairo_save(cr);
-    cairo_translate(cr, g.x, g.y);
-    cairo_scale(cr, unit, unit);
-    for (const player::ShapeLayer& layer : paths.layers) {
-      for (const player::FillPath& fill : layer.fills) {
-        appendContours(cr, fill.contours);
+    if (transformIfDrawable(cr, cairo_matrix_t{unit, 0, 0, unit, g.x, g.y})) {
+      std::optional<player::ShapePaths> built;
+      const player::ShapePaths& paths =
+          text.outlines != nullptr && g.index < text.outlines->size()
+              ? (*text.outlines)[g.index]
+              : built.emplace(player::buildShapePaths(text.font->glyphs[g.index]));
+      for (const player::ShapeLayer& layer : paths.layers) {
+        for (const player::FillPath& fill : layer.fills) {
+          appendContours(cr, fill.contours);
+        }
       }
     }
     cairo_restore(cr);
@@ -54,15 +52,15 @@ void drawText(const DrawContext& ctx, const player::TextDraw& text) {
   cairo_t* cr = ctx.cr;
   cairo_save(cr);
   if (!ctx.outlinesOnly && !text.backgrounds.empty()) {
-    const cairo_matrix_t local = toCairo(text.matrix);
     cairo_save(cr);
-    cairo_transform(cr, &local);
-    for (const player::TextBackground& box : text.backgrounds) {
-      cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    if (transformIfDrawable(cr, toCairo(text.matrix))) {
+      for (const player::TextBackground& box : text.backgrounds) {
+        cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+      }
+      const Color c = transformColor(text.backgroundColor, text.colorXf);
+      cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+      cairo_fill(cr);
     }
-    const Color c = transformColor(text.backgroundColor, text.colorXf);
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-    cairo_fill(cr);
     cairo_restore(cr);
   }
   // The whole run is one path, filled once: glyphs that touch or overlap

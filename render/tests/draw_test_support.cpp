@@ -3,6 +3,7 @@
 #include <jpeglib.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -189,6 +190,14 @@ Shot::Shot(const player::DrawList& list, double scale)
   cairo_surface_flush(surface_);
 }
 
+Shot::Shot(const std::string& pngPath)
+    : surface_(cairo_image_surface_create_from_png(pngPath.c_str())) {
+  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface_);
+    throw std::runtime_error("cannot read " + pngPath);
+  }
+}
+
 Shot::~Shot() { cairo_surface_destroy(surface_); }
 
 int Shot::width() const { return cairo_image_surface_get_width(surface_); }
@@ -215,6 +224,19 @@ void Shot::save(const std::string& path) const {
 bool near(swf::Rgba a, swf::Rgba b, int tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
          std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+}
+
+long differingPixels(const Shot& a, const Shot& b) {
+  if (a.width() != b.width() || a.height() != b.height()) {
+    return std::max(long{a.width()} * a.height(), long{b.width()} * b.height());
+  }
+  long count = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      count += a.at(x, y) == b.at(x, y) ? 0 : 1;
+    }
+  }
+  return count;
 }
 
 }  // namespace render::testing

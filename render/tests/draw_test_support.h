@@ -64,6 +64,9 @@ class Pictures : public player::BitmapLookup {
 class Shot {
  public:
   Shot(const player::DrawList& list, double scale);
+  // A PNG written by render::writePng; throws std::runtime_error when it
+  // cannot be read.
+  explicit Shot(const std::string& pngPath);
   ~Shot();
   Shot(const Shot&) = delete;
   Shot& operator=(const Shot&) = delete;
@@ -79,6 +82,10 @@ class Shot {
 
 // Whether every channel is within `tolerance`.
 bool near(swf::Rgba a, swf::Rgba b, int tolerance);
+
+// How many pixels differ between two shots of one size (all of them when
+// the sizes differ).
+long differingPixels(const Shot& a, const Shot& b);
 
 }  // namespace render::testing
 

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "render/renderer.h"
 #include "render/tests/draw_test_support.h"
@@ -120,6 +125,101 @@ TEST(Text, GlyphsMaskByTheirOutlines) {
   EXPECT_PIXEL(shot, 15, 23, kWhite, 0);
   EXPECT_PIXEL(shot, 50, 23, kWhite, 0);
 }
+
+// A command holding numbers Cairo cannot draw through: a map it cannot
+// invert, a pen position that is no number, a place beyond the reach of its
+// device coordinates. A Cairo context takes such a map as an error for good
+// and draws nothing more, so the command is left out and every other one
+// is drawn.
+struct Undrawable {
+  const char* name;
+  std::function<player::DrawCommand(const swf::DefineFont3&, const swf::DefineShape&)> make;
+  std::vector<double> scales{1, 3};
+};
+
+const Undrawable kUndrawable[] = {
+    {"run_of_infinite_size",
+     [](const swf::DefineFont3& font, const swf::DefineShape&) -> player::DrawCommand {
+       auto run = ringRun(font, kBlue, {{0, 10, 30}});
+       run.sizePx = INFINITY;
+       return run;
+     }},
+    {"run_of_size_1e308",
+     [](const swf::DefineFont3& font, const swf::DefineShape&) -> player::DrawCommand {
+       auto run = ringRun(font, kBlue, {{0, 10, 30}});
+       run.sizePx = 1e308;
+       return run;
+     }},
+    {"glyph_at_no_number",
+     [](const swf::DefineFont3& font, const swf::DefineShape&) -> player::DrawCommand {
+       return ringRun(font, kBlue, {{0, NAN, 30}});
+     }},
+    {"glyph_infinitely_far",
+     [](const swf::DefineFont3& font, const swf::DefineShape&) -> player::DrawCommand {
+       return ringRun(font, kBlue, {{0, -INFINITY, 30}});
+     }},
+    {"run_with_a_background_placed_infinitely_far",
+     [](const swf::DefineFont3& font, const swf::DefineShape&) -> player::DrawCommand {
+       auto run = ringRun(font, kBlue, {{0, 10, 30}});
+       run.matrix.tx = INFINITY;
+       run.backgrounds = {{0, 0, 20, 20}};
+       return run;
+     }},
+    {"run_with_a_background_scaled_past_the_largest_number",
+     [](const swf::DefineFont3& font, const swf::DefineShape&) -> player::DrawCommand {
+       auto run = ringRun(font, kBlue, {{0, 10, 30}});
+       run.matrix = {1e200, 0, 0, 1e200, 0, 0};
+       run.backgrounds = {{0, 0, 20, 20}};
+       return run;
+     }},
+    // Cairo's device coordinates wrap round at 2^23 pixels: drawn, these
+    // would show over the left shape.
+    {"glyph_past_the_reach_of_the_device",
+     [](const swf::DefineFont3& font, const swf::DefineShape&) -> player::DrawCommand {
+       return ringRun(font, kBlue, {{0, 16777216 + 10, 30}});
+     }},
+    {"shape_past_the_reach_of_the_device",
+     [](const swf::DefineFont3&, const swf::DefineShape& shape) -> player::DrawCommand {
+       return place(shape, {1, 0, 0, 1, 16777216, 0}, {1, 1, 1, 1, 0, 0, 255, 0});
+     }},
+    {"shape_scaled_past_the_largest_number_by_the_shots_scale",
+     [](const swf::DefineFont3&, const swf::DefineShape& shape) -> player::DrawCommand {
+       return place(shape, {1e154, 0, 0, 1e154, 0, 0});
+     },
+     {3}},
+};
+
+class UndrawableCommand : public ::testing::TestWithParam<Undrawable> {};
+
+TEST_P(UndrawableCommand, IsLeftOutAndEverythingElseDrawn) {
+  const auto font = ringFont();
+  const auto left = rectShape(0, 0, 50, 60, solidFill(kRed));
+  const auto right = rectShape(50, 0, 50, 60, solidFill(kBlue));
+  const auto mask = rectShape(0, 0, 100, 40, solidFill(kWhite));
+  const player::DrawCommand bad = GetParam().make(font, left);
+  // Alone between two shapes, and among a mask's outlines.
+  const std::vector<std::pair<std::vector<player::DrawCommand>, std::vector<player::DrawCommand>>>
+      lists = {
+          {{place(left), bad, place(right)}, {place(left), place(right)}},
+          {{player::BeginMask{}, bad, place(mask), player::BeginMasked{}, place(left),
+            player::EndMask{}, place(right)},
+           {player::BeginMask{}, place(mask), player::BeginMasked{}, place(left), player::EndMask{},
+            place(right)}},
+      };
+  for (const auto& [with, without] : lists) {
+    for (const double scale : GetParam().scales) {
+      SCOPED_TRACE(std::to_string(with.size()) + " commands at scale " + std::to_string(scale));
+      const Shot shot(stageOf(with), scale);
+      const Shot expected(stageOf(without), scale);
+      EXPECT_EQ(differingPixels(shot, expected), 0);
+      EXPECT_PIXEL(shot, static_cast<int>(25 * scale), static_cast<int>(20 * scale), kRed, 0);
+      EXPECT_PIXEL(shot, static_cast<int>(75 * scale), static_cast<int>(50 * scale), kBlue, 0);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, UndrawableCommand, ::testing::ValuesIn(kUndrawable),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Scale, ThreeTimesMakesA960By1440PictureWithCrispEdges) {
   auto font = ringFont();
