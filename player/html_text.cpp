@@ -1,9 +1,12 @@
 #include "player/html_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <utility>
 
+#include "player/limits.h"
 #include "player/utf8.h"
 
 namespace player {
@@ -18,7 +21,7 @@ std::optional<double> parseNumber(std::string_view s) {
   }
   double value = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end == s.data()) {
+  if (ec != std::errc() || end == s.data() || std::isnan(value)) {
     return std::nullopt;
   }
   return value;
@@ -289,7 +292,8 @@ StyledText readHtmlText(std::string_view html, const TextStyle& base, std::uint8
         if (const auto size = tag.attribute("size")) {
           if (const auto value = parseNumber(*size)) {
             const char sign = size->empty() ? ' ' : size->front();
-            style.size = sign == '+' || sign == '-' ? style.size + *value : *value;
+            const double asked = sign == '+' || sign == '-' ? style.size + *value : *value;
+            style.size = std::clamp(asked, 0.0, limits::kTextSize);
           }
         }
         if (const auto color = tag.attribute("color")) {
@@ -299,7 +303,8 @@ StyledText readHtmlText(std::string_view html, const TextStyle& base, std::uint8
         }
         if (const auto spacing = tag.attribute("letterspacing")) {
           if (const auto value = parseNumber(*spacing)) {
-            style.letterSpacing = *value;
+            style.letterSpacing =
+                std::clamp(*value, -limits::kLetterSpacing, limits::kLetterSpacing);
           }
         }
         if (const auto kerning = tag.attribute("kerning")) {

@@ -30,6 +30,14 @@ inline constexpr std::uint64_t kPictureSide = 8192;
 // Decoded pictures held at once, in bytes (4 a pixel).
 inline constexpr std::size_t kDecodedBytes = std::size_t{256} << 20;
 
+// Text: the em size of a run, in pixels, and the room added between
+// letters, either way. The HTML of a field may ask for any number (even
+// "inf"); one past these is read as the bound, one that is no number is
+// not read, as any attribute the reader cannot use. Our own movie's text
+// is at most a few dozen pixels.
+inline constexpr double kTextSize = 10'000;
+inline constexpr double kLetterSpacing = 10'000;
+
 // SWF versions the reader knows. Every version is stored the same way, so a
 // movie outside this range is read and played; it is reported, since such a
 // movie was not made for a player like this one.

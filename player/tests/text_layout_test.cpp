@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "player/limits.h"
+
 namespace player {
 namespace {
 
@@ -249,6 +251,37 @@ TEST_F(TextLayoutTest, HtmlEntitiesAndMalformedMarkup) {
   }
   // Written as plain text, markup is shown as it stands.
   EXPECT_EQ(glyphsOf(layoutEditText(def, font_, "<A>", false)).size(), 2u);
+}
+
+TEST_F(TextLayoutTest, HtmlSizeAndSpacingPastTheLimitsAreReadAsTheBound) {
+  swf::DefineEditText def = field(0, 0, 400, 100);
+  def.html = true;
+  const double most = limits::kTextSize, widest = limits::kLetterSpacing;
+  const struct {
+    const char* html;
+    double size;
+    double step;  // from A's pen to B's
+  } cases[] = {
+      {R"(<font size="inf">AB</font>)", most, 0.5 * most},
+      {R"(<font size="1e308">AB</font>)", most, 0.5 * most},
+      {R"(<font size="+1e308"><font size="+1e308">AB</font></font>)", most, 0.5 * most},
+      {R"(<font size="-1e308">AB</font>)", 0, 0},
+      {R"(<font size="-inf">AB</font>)", 0, 0},
+      {R"(<font size="nan">AB</font>)", 20, 10},
+      {R"(<font size="+5"><font size="-30">AB</font></font>)", 0, 0},
+      {R"(<font letterspacing="nan">AB</font>)", 20, 10},
+      {R"(<font letterspacing="-1e308">AB</font>)", 20, 10 - widest},
+      {R"(<font letterSpacing="inf">AB</font>)", 20, 10 + widest},
+      {R"(<font letterspacing="3">AB</font>)", 20, 13},
+  };
+  for (const auto& c : cases) {
+    const TextLayout layout = layoutEditText(def, font_, c.html);
+    ASSERT_EQ(layout.runs.size(), 1u) << c.html;
+    EXPECT_DOUBLE_EQ(layout.runs[0].sizePx, c.size) << c.html;
+    const auto glyphs = glyphsOf(layout);
+    ASSERT_EQ(glyphs.size(), 2u) << c.html;
+    EXPECT_DOUBLE_EQ(glyphs[1].x - glyphs[0].x, c.step) << c.html;
+  }
 }
 
 TEST_F(TextLayoutTest, StaticTextPlacesEachRecordsGlyphs) {
