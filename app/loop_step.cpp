@@ -18,12 +18,19 @@ void LoopStep::operator()(std::span<const PointerEvent> events, std::uint64_t ti
       case PointerEvent::Kind::Up:
         player_.pointerUp(event.x, event.y);
         break;
+      case PointerEvent::Kind::Copy:
+        // What the events before it selected; with nothing selected the
+        // clipboard keeps what it had.
+        if (const std::string selected = player_.selectedText(); !selected.empty()) {
+          shell_.copyText(selected);
+        }
+        break;
     }
   }
   for (std::uint64_t i = 0; i < ticks; ++i) {
     player_.tick();
   }
-  shell_.showTextSelection(player_.selectedText(), player_.pointerOverSelectableText());
+  shell_.showTextCursor(player_.pointerOverSelectableText());
   if (ticks == 0) {
     return;
   }

@@ -16,9 +16,10 @@ class LoopStep {
  public:
   LoopStep(ShellOutputs& shell, player::Player& player);
 
-  // Hands `events` to the player, plays `ticks` ticks (late ones together),
-  // tells the shell of the text selection and, when there were ticks,
-  // presents the frame they leave.
+  // Hands `events` to the player in their order (a copy takes the selection
+  // the events before it leave), plays `ticks` ticks (late ones together),
+  // tells the shell whether the pointer is over selectable text and, when
+  // there were ticks, presents the frame they leave.
   void operator()(std::span<const PointerEvent> events, std::uint64_t ticks);
 
  private:

@@ -113,7 +113,8 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<PointerEvent>& events
       return false;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_c && (event.key.keysym.mod & KMOD_CTRL) != 0) {
-        copySelection();
+        // Among the pointer's events, so that it copies what they selected.
+        events.push_back({Kind::Copy});
       }
       return event.key.keysym.sym != SDLK_ESCAPE;
     case SDL_WINDOWEVENT:
@@ -201,9 +202,9 @@ StageFit SdlWindow::currentFit() const {
 void SdlWindow::pointerAt(PointerEvent::Kind kind, double drawableX, double drawableY,
                           std::vector<PointerEvent>& events) const {
   // In a bar the pointer is off the stage: a release there still ends a
-  // press, away from what was pressed, and a move there leaves what it was over.
-  const StagePoint at =
-      toStage(currentFit(), drawableX, drawableY).value_or(StagePoint{kOffStage, kOffStage});
+  // press, away from what was pressed, a move there leaves what it was over,
+  // and a selection drag goes on along the stage's edge.
+  const StagePoint at = toStage(currentFit(), stage_, drawableX, drawableY);
   events.push_back({kind, at.x, at.y});
 }
 
@@ -274,8 +275,7 @@ void SdlWindow::draw(bool whole) {
   }
 }
 
-void SdlWindow::showTextSelection(const std::string& selected, bool pointerOverText) {
-  selected_ = selected;
+void SdlWindow::showTextCursor(bool pointerOverText) {
   if (pointerOverText == showingTextCursor_) {
     return;
   }
@@ -290,11 +290,8 @@ void SdlWindow::showTextSelection(const std::string& selected, bool pointerOverT
   showingTextCursor_ = pointerOverText;
 }
 
-void SdlWindow::copySelection() {
-  if (selected_.empty()) {
-    return;
-  }
-  if (SDL_SetClipboardText(selected_.c_str()) != 0) {
+void SdlWindow::copyText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) {
     log_ << "CLIPBOARD: cannot copy the selection: " << SDL_GetError() << '\n';
   }
 }

@@ -39,13 +39,14 @@ class SdlWindow : public Shell {
   void present(const player::DrawList& frame) override;
   AudioSink& audio() override { return *audio_; }
   void openLink(const std::string& url) override;
-  // Ctrl+C copies `selected`; the pointer is an I-beam over text.
-  void showTextSelection(const std::string& selected, bool pointerOverText) override;
+  // The pointer is an I-beam over text.
+  void showTextCursor(bool pointerOverText) override;
+  // To the clipboard.
+  void copyText(const std::string& text) override;
 
  private:
   // Returns false for a request to quit.
   bool handle(const SDL_Event& event, std::vector<PointerEvent>& events);
-  void copySelection();
   [[nodiscard]] StageFit currentFit() const;
   void pointerAt(PointerEvent::Kind kind, double drawableX, double drawableY,
                  std::vector<PointerEvent>& events) const;
@@ -65,7 +66,6 @@ class SdlWindow : public Shell {
   std::unique_ptr<SdlAudio> audio_;
   std::optional<player::DrawList> shown_;  // kept to redraw on resize
   std::optional<SDL_FingerID> finger_;     // the one finger that acts as the pointer
-  std::string selected_;                   // what Ctrl+C copies
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* textCursor_ = nullptr;
   bool showingTextCursor_ = false;

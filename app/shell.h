@@ -15,9 +15,10 @@
 
 namespace app {
 
-// The pointer, already in stage pixels.
+// The pointer, already in stage pixels, or the copy key (its place unused):
+// the user's input in the order it came.
 struct PointerEvent {
-  enum class Kind { Move, Down, Up };
+  enum class Kind { Move, Down, Up, Copy };
   Kind kind = Kind::Move;
   double x = 0, y = 0;
   bool operator==(const PointerEvent&) const = default;
@@ -46,10 +47,13 @@ class ShellOutputs {
   // Opens an address that refuseLink() accepted.
   virtual void openLink(const std::string& url) = 0;
 
-  // The text selected with the pointer ("" when none), for a copy key, and
-  // whether the pointer is over text that can be selected, for a text
-  // cursor. A shell without a keyboard or a cursor ignores them.
-  virtual void showTextSelection(const std::string& /*selected*/, bool /*pointerOverText*/) {}
+  // Whether the pointer is over text that can be selected, for a text
+  // cursor. A shell without a cursor ignores it.
+  virtual void showTextCursor(bool /*pointerOverText*/) {}
+
+  // Puts the selected text on the clipboard, for the copy key. A shell
+  // without a keyboard never asks for it.
+  virtual void copyText(const std::string& /*text*/) {}
 };
 
 // A shell that runs in real time, with its own clock and a user at the

@@ -32,13 +32,18 @@ double openingScale(player::StageSize stage, int usableWidth, int usableHeight) 
   return std::floor(fit * 4) / 4;
 }
 
-std::optional<StagePoint> toStage(const StageFit& fit, double drawableX, double drawableY) {
-  const bool inside = drawableX >= fit.x && drawableX <= fit.x + fit.width && drawableY >= fit.y &&
-                      drawableY <= fit.y + fit.height;
-  if (fit.scale <= 0 || !inside) {
-    return std::nullopt;
+StagePoint toStage(const StageFit& fit, player::StageSize stage, double drawableX,
+                   double drawableY) {
+  if (fit.scale <= 0) {
+    return {-1, -1};
   }
-  return StagePoint{(drawableX - fit.x) / fit.scale, (drawableY - fit.y) / fit.scale};
+  // Left of or above the fitted rectangle a point is off the stage already.
+  const auto along = [&fit](double at, int origin, int length, double side) {
+    const double point = (at - origin) / fit.scale;
+    return at > origin + length ? std::max(point, std::nextafter(side, INFINITY)) : point;
+  };
+  return {along(drawableX, fit.x, fit.width, stage.width),
+          along(drawableY, fit.y, fit.height, stage.height)};
 }
 
 }  // namespace app

@@ -2,8 +2,6 @@
 // opens.
 #pragma once
 
-#include <optional>
-
 #include "player/stage.h"
 
 namespace app {
@@ -28,11 +26,16 @@ double openingScale(player::StageSize stage, int usableWidth, int usableHeight);
 // Room kept for the window manager's title bar and frame.
 inline constexpr int kDecorationAllowance = 48;
 
-// A point of the drawable (pixels) in stage pixels; none in the bars around
-// the stage (the stage's edges belong to it).
+// A point of the drawable (pixels) in stage pixels, for a stage of `stage`
+// pixels fitted as `fit`. A point in the bars around the stage comes out off
+// the stage, past the edge it lies beyond, even where the stage's size
+// rounded to whole pixels would bring it back on: it reaches no object,
+// while a text selection under way follows it. The stage's edges belong to
+// it. When nothing fits, a point off the stage.
 struct StagePoint {
   double x = 0, y = 0;
 };
-std::optional<StagePoint> toStage(const StageFit& fit, double drawableX, double drawableY);
+StagePoint toStage(const StageFit& fit, player::StageSize stage, double drawableX,
+                   double drawableY);
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "player/pointer_input.h"
 
+#include <algorithm>
+
 #include "player/internal_state.h"
 #include "player/text_field.h"
 
@@ -8,6 +10,13 @@ namespace player {
 bool PointerInput::onStage(double x, double y) const {
   const Stage& stage = *ctx_.stage();
   return x >= 0 && y >= 0 && x <= stage.stageWidth() && y <= stage.stageHeight();
+}
+
+void PointerInput::dragSelection(double x, double y) {
+  // A drag that leaves the stage selects on to its edge: every shell sees the
+  // same selection, wherever its pointer may still go.
+  const Stage& stage = *ctx_.stage();
+  selector_.drag(std::clamp(x, 0.0, stage.stageWidth()), std::clamp(y, 0.0, stage.stageHeight()));
 }
 
 std::shared_ptr<InteractiveObject> PointerInput::targetAt(double x, double y) {
@@ -66,7 +75,7 @@ void PointerInput::move(double x, double y) {
   x_ = x;
   y_ = y;
   refresh();
-  selector_.drag(x, y);
+  dragSelection(x, y);
 }
 
 void PointerInput::down(double x, double y) {
@@ -89,7 +98,7 @@ void PointerInput::up(double x, double y) {
   auto pressed = pressed_.lock();
   isDown_ = false;
   pressed_.reset();
-  selector_.drag(x, y);
+  dragSelection(x, y);
   selector_.release();
   hover_ = target;
   showButtons();

@@ -10,6 +10,8 @@
 // a press, move or release off it reaches none, even where a parked object
 // is drawn. A release off the stage after a press on a button is a release
 // away from it, and a pointer that leaves the stage leaves what it was over.
+// A text selection under way follows the pointer off the stage as if it
+// stood on the nearest point of the stage's edge.
 #pragma once
 
 #include <memory>
@@ -40,6 +42,7 @@ class PointerInput {
 
  private:
   [[nodiscard]] bool onStage(double x, double y) const;
+  void dragSelection(double x, double y);
   // Null off the stage.
   std::shared_ptr<InteractiveObject> targetAt(double x, double y);
   void dispatch(const std::shared_ptr<InteractiveObject>& target, const char* type) const;

@@ -76,13 +76,35 @@ void drawText(const DrawContext& ctx, const player::TextDraw& text) {
 }
 
 std::optional<DeviceBox> textBox(const DrawContext& ctx, const player::TextDraw& text) {
-  cairo_save(ctx.cr);
+  cairo_t* cr = ctx.cr;
+  cairo_save(cr);
   std::optional<DeviceBox> box;
-  if (appendRun(ctx.cr, text)) {
-    box = currentPathBox(ctx.cr, 0);
+  if (appendRun(cr, text)) {
+    box = currentPathBox(cr, 0);
   }
-  cairo_new_path(ctx.cr);
-  cairo_restore(ctx.cr);
+  cairo_new_path(cr);
+  cairo_restore(cr);
+  // The boxes behind selected characters span their line's height and
+  // their advances, past the glyphs' outlines.
+  if (ctx.outlinesOnly || text.backgrounds.empty()) {
+    return box;
+  }
+  cairo_save(cr);
+  cairo_new_path(cr);
+  if (transformIfDrawable(cr, toCairo(text.matrix))) {
+    for (const player::TextBackground& b : text.backgrounds) {
+      cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    }
+  }
+  if (const auto behind = currentPathBox(cr, 0)) {
+    if (box) {
+      box->add(*behind);
+    } else {
+      box = behind;
+    }
+  }
+  cairo_new_path(cr);
+  cairo_restore(cr);
   return box;
 }
 

@@ -9,7 +9,9 @@ namespace render {
 
 void drawText(const DrawContext& ctx, const player::TextDraw& text);
 
-// Where the run's glyphs lie on the device; nothing when it has none.
+// Where the run draws on the device: its glyphs and, unless only outlines
+// are drawn, the boxes behind its selected characters; nothing when it
+// draws nothing.
 std::optional<DeviceBox> textBox(const DrawContext& ctx, const player::TextDraw& text);
 
 }  // namespace render

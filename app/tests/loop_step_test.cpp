@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/movie_file.h"
 #include "app/options.h"
@@ -19,13 +22,11 @@ class CountingShell : public ShellOutputs, public AudioSink {
   AudioSink& audio() override { return *this; }
   void openLink(const std::string&) override {}
   void play(const std::string&, sound::StereoSamples) override {}
-  void showTextSelection(const std::string& text, bool pointerOverText) override {
-    selected = text;
-    overText = pointerOverText;
-  }
+  void showTextCursor(bool pointerOverText) override { overText = pointerOverText; }
+  void copyText(const std::string& text) override { copied.push_back(text); }
   int presented = 0;
-  std::string selected;
   bool overText = false;
+  std::vector<std::string> copied;
 };
 
 // An empty stage of three frames: every frame looks the same.
@@ -70,19 +71,29 @@ TEST(LoopStep, AFrameIsPresentedAfterTicksOnlyWhenItChanged) {
   }
 }
 
-// The window copies what the step tells it is selected and shows a text
-// cursor where it says the pointer is over selectable text.
-TEST(LoopStep, TellsTheShellOfTheSelectionAndOfTextUnderThePointer) {
-  using Kind = PointerEvent::Kind;
-  const MovieFile movie = loadMovieFile(defaultMoviePath());
+// The game at its title screen, where the title can be selected.
+struct TitleScreen {
+  MovieFile movie = loadMovieFile(defaultMoviePath());
   player::ClassRegistry classes;
-  theGame().registerClasses(classes);
   CountingShell shell;
   std::ostringstream log;
-  ShellHost host(shell, log);
-  player::Player player(movie.movie, movie.length, classes, host);
-  LoopStep step(shell, player);
-  step({}, 401);  // the title screen
+  ShellHost host{shell, log};
+  std::unique_ptr<player::Player> player;
+  std::unique_ptr<LoopStep> step;
+
+  TitleScreen() {
+    theGame().registerClasses(classes);
+    player = std::make_unique<player::Player>(movie.movie, movie.length, classes, host);
+    step = std::make_unique<LoopStep>(shell, *player);
+    (*step)({}, 401);
+  }
+};
+
+// The window shows a text cursor where the step says the pointer is over
+// selectable text.
+TEST(LoopStep, TellsTheShellOfTextUnderThePointer) {
+  using Kind = PointerEvent::Kind;
+  TitleScreen game;
   const struct {
     const char* what;
     std::vector<PointerEvent> events;
@@ -100,11 +111,49 @@ TEST(LoopStep, TellsTheShellOfTheSelectionAndOfTextUnderThePointer) {
       {"a press elsewhere", {{Kind::Down, 20, 20}, {Kind::Up, 20, 20}}, "", false},
   };
   for (const auto& s : steps) {
-    step(s.events, 1);
-    EXPECT_EQ(shell.selected, s.selected) << s.what;
-    EXPECT_EQ(shell.overText, s.overText) << s.what;
+    (*game.step)(s.events, 1);
+    EXPECT_EQ(game.player->selectedText(), s.selected) << s.what;
+    EXPECT_EQ(game.shell.overText, s.overText) << s.what;
   }
-  EXPECT_EQ(player.root().currentFrame(), 300) << "selecting started no game";
+  EXPECT_EQ(game.player->root().currentFrame(), 300) << "selecting started no game";
+}
+
+// A slow frame brings the copy key in one batch with a drag: it copies
+// what the events before it selected, as the highlight shows it.
+TEST(LoopStep, TheCopyKeyTakesEffectInItsPlaceAmongTheEvents) {
+  using Kind = PointerEvent::Kind;
+  const PointerEvent copy{Kind::Copy};
+  const std::vector<PointerEvent> wholeTitle{
+      {Kind::Down, 82, 177}, {Kind::Move, 160, 177}, {Kind::Up, 240, 177}};
+  const std::vector<PointerEvent> itsEnd{
+      {Kind::Down, 160, 177}, {Kind::Move, 200, 177}, {Kind::Up, 240, 177}};
+  const auto batch = [](const std::vector<std::vector<PointerEvent>>& parts) {
+    std::vector<PointerEvent> all;
+    for (const auto& part : parts) {
+      all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+  };
+  const struct {
+    const char* what;
+    std::vector<PointerEvent> events;  // after the whole title was selected
+    std::vector<std::string> copied;
+  } cases[] = {
+      {"after a drag", batch({itsEnd, {copy}}), {"melía"}},
+      {"before a drag", batch({{copy}, itsEnd}), {"vortamelía"}},
+      {"before and after", batch({{copy}, itsEnd, {copy}}), {"vortamelía", "melía"}},
+      {"after a press that clears", batch({{{Kind::Down, 20, 20}, {Kind::Up, 20, 20}, copy}}), {}},
+      {"during a drag",
+       batch({{{Kind::Down, 160, 177}, {Kind::Move, 200, 177}, copy, {Kind::Up, 240, 177}}}),
+       {"melí"}},
+  };
+  for (const auto& c : cases) {
+    TitleScreen game;
+    (*game.step)(wholeTitle, 1);
+    ASSERT_EQ(game.player->selectedText(), "vortamelía") << c.what;
+    (*game.step)(c.events, 1);
+    EXPECT_EQ(game.shell.copied, c.copied) << c.what;
+  }
 }
 
 }  // namespace

@@ -116,34 +116,53 @@ TEST(StageFit, PointsOnTheStageMapToStagePixels) {
       {81, 959, 0.5, 479.5},
   };
   for (const auto& c : cases) {
-    const auto at = toStage(fit, c.x, c.y);
-    ASSERT_TRUE(at) << c.x << ", " << c.y;
-    EXPECT_DOUBLE_EQ(at->x, c.stageX) << c.x << ", " << c.y;
-    EXPECT_DOUBLE_EQ(at->y, c.stageY) << c.x << ", " << c.y;
+    const StagePoint at = toStage(fit, kGameStage, c.x, c.y);
+    EXPECT_DOUBLE_EQ(at.x, c.stageX) << c.x << ", " << c.y;
+    EXPECT_DOUBLE_EQ(at.y, c.stageY) << c.x << ", " << c.y;
   }
 }
 
+// Off the stage by the player's rule, past the edge the point lies beyond,
+// where a selection drag follows it.
 TEST(StageFit, PointsInTheBarsAreOffTheStage) {
+  enum Side { Left, Right, Above, Below, Nowhere };
   const struct {
     int width, height;
     double x, y;
+    Side side;
   } cases[] = {
-      {800, 960, 0, 10},       // the bar on the left
-      {800, 960, 79.5, 480},   // just left of the stage
-      {800, 960, 720.5, 480},  // just right of it
-      {800, 960, 799, 959},    // the bar on the right, at the bottom
-      {640, 1400, 320, 0},     // the bar above
-      {640, 1400, 320, 219},   // just above the stage
-      {640, 1400, 320, 1181},  // just below it
-      {640, 1400, 402, 1280},  // below: where ">>>" waits, off the stage
-      {1400, 640, 100, 320},   // a landscape window's left bar
-      {1400, 640, 1300, 320},  // and its right bar
-      {0, 0, 0, 0},            // no room for the stage at all
+      {800, 960, 0, 10, Left},        // the bar on the left
+      {800, 960, 79.5, 480, Left},    // just left of the stage
+      {800, 960, 720.5, 480, Right},  // just right of it
+      {800, 960, 799, 959, Right},    // the bar on the right, at the bottom
+      {640, 1400, 320, 0, Above},     // the bar above
+      {640, 1400, 320, 219, Above},   // just above the stage
+      {640, 1400, 320, 1181, Below},  // just below it
+      {640, 1400, 402, 1280, Below},  // below: where ">>>" waits, off the stage
+      {1400, 640, 100, 320, Left},    // a landscape window's left bar
+      {1400, 640, 1300, 320, Right},  // and its right bar
+      // 321.33 pixels rounded down to 321 for the stage's width: the bar
+      // starts where the stage's last third of a pixel would lie.
+      {400, 482, 360.2, 240, Right},
+      {0, 0, 0, 0, Nowhere},  // no room for the stage at all
   };
   for (const auto& c : cases) {
-    EXPECT_FALSE(toStage(fitStage(kGameStage, c.width, c.height), c.x, c.y))
-        << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
+    const StageFit fit = fitStage(kGameStage, c.width, c.height);
+    const StagePoint at = toStage(fit, kGameStage, c.x, c.y);
+    const bool on = at.x >= 0 && at.y >= 0 && at.x <= kGameStage.width && at.y <= kGameStage.height;
+    EXPECT_FALSE(on) << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
+    const bool past = c.side == Left    ? at.x < 0
+                      : c.side == Right ? at.x > kGameStage.width
+                      : c.side == Above ? at.y < 0
+                      : c.side == Below ? at.y > kGameStage.height
+                                        : true;
+    EXPECT_TRUE(past) << c.width << " x " << c.height << " at " << c.x << ", " << c.y << " gives "
+                      << at.x << ", " << at.y;
   }
+  // Along the bar a point keeps its place: a drag follows it there.
+  const StagePoint right = toStage(fitStage(kGameStage, 800, 960), kGameStage, 799, 177 * 2);
+  EXPECT_DOUBLE_EQ(right.x, 359.5);
+  EXPECT_DOUBLE_EQ(right.y, 177);
 }
 
 }  // namespace

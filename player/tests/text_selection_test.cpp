@@ -35,11 +35,12 @@ swf::DefineEditText field(std::uint16_t id, bool selectable, bool html, const st
 
 class Texts : public testing::PointerLog {
  public:
-  Ref<TextField> titulo, creditos;
+  Ref<TextField> titulo, creditos, largo;
   Ref<SimpleButton> boton;
   Texts() {
     declare("titulo", titulo);
     declare("creditos", creditos);
+    declare("largo", largo);
     declare("boton", boton);
     addFrameScript(0, &Texts::frame1);
   }
@@ -54,15 +55,16 @@ class Texts : public testing::PointerLog {
 
 // "aa bb" over "ab" at (10, 10): characters 10 px wide from x 10, lines
 // from y 10 to 29.5 and from 31.5 to 51; credits with a link at (0, 100),
-// not selectable; a button at (200, 300).
+// not selectable; a button at (200, 300); "aa bb" again at (280, 400),
+// its last character past the stage's right edge.
 swf::Movie textsMovie() {
   return testing::movie(
       {evenFont(), field(10, true, false, "aa bb\nab"),
        field(11, false, true, R"(<p><a href="http://example.org/" target="_blank">ab</a></p>)"),
-       testing::rectangle(20, 0, 0, 40, 40), testing::button(21, 20, 20, 20, 20),
-       testing::bind({{0, "t.Texts"}})},
+       field(12, true, false, "aa bb"), testing::rectangle(20, 0, 0, 40, 40),
+       testing::button(21, 20, 20, 20, 20), testing::bind({{0, "t.Texts"}})},
       {Frame{testing::place(1, 10, "titulo", 10, 10), testing::place(2, 11, "creditos", 0, 100),
-             testing::place(3, 21, "boton", 200, 300)}});
+             testing::place(3, 21, "boton", 200, 300), testing::place(4, 12, "largo", 280, 400)}});
 }
 
 ClassRegistry classes() {
@@ -90,6 +92,10 @@ const SelectionCase kSelections[] = {
     {"dragDownToTheNextLine", {{Press::Drag, 21, 20, 21, 40}}, "a bb\ra"},
     {"dragBelowTheText", {{Press::Drag, 11, 20, 150, 200}}, "aa bb\rab"},
     {"dragOffTheStage", {{Press::Drag, 11, 20, -50, -50}}, ""},
+    // Off the stage a drag goes on from the nearest point of its edge.
+    {"dragIntoTheLeftBar", {{Press::Drag, 36, 20, -50, 20}}, "aa "},
+    {"dragIntoTheRightBarStopsAtTheEdge", {{Press::Drag, 281, 410, 400, 410}}, "aa b"},
+    {"dragBelowTheStageStopsAtTheEdge", {{Press::Drag, 281, 410, 400, 2000}}, "aa b"},
     {"aPressWithoutADrag", {{Press::Drag, 21, 20, 21, 20}}, ""},
     {"doubleClickOnAWord", {{Press::DoubleClick, 45, 20, 45, 20}}, "bb"},
     {"doubleClickOnASpace", {{Press::DoubleClick, 34, 20, 34, 20}}, " "},

@@ -77,6 +77,61 @@ player::ShapeDraw place(const swf::DefineShape& shape, player::Affine m, player:
   return {&shape, m, xf};
 }
 
+namespace {
+
+// Glyph outlines are in 20480 units an em.
+constexpr double kEm = 20480;
+
+swf::Twips em(double ems) { return static_cast<swf::Twips>(ems * kEm); }
+
+swf::StyleChange glyphMove(double x, double y, std::uint32_t fill0, std::uint32_t fill1) {
+  swf::StyleChange c;
+  c.moveTo = std::pair{em(x), em(y)};
+  c.fillStyle0 = fill0;
+  c.fillStyle1 = fill1;
+  return c;
+}
+
+// The edges of a box in ems, clockwise on screen or against.
+void addBox(swf::Shape& s, double x0, double y0, double x1, double y1, bool clockwise) {
+  const swf::Twips w = em(x1 - x0);
+  const swf::Twips h = em(y1 - y0);
+  if (clockwise) {
+    s.records.insert(s.records.end(), {swf::StraightEdge{w, 0}, swf::StraightEdge{0, h},
+                                       swf::StraightEdge{-w, 0}, swf::StraightEdge{0, -h}});
+  } else {
+    s.records.insert(s.records.end(), {swf::StraightEdge{0, h}, swf::StraightEdge{w, 0},
+                                       swf::StraightEdge{0, -h}, swf::StraightEdge{-w, 0}});
+  }
+}
+
+}  // namespace
+
+swf::DefineFont3 ringFont() {
+  swf::DefineFont3 font;
+  font.id = 61;
+  swf::Shape sided;
+  sided.records.emplace_back(glyphMove(0, -0.7, 0, 1));
+  addBox(sided, 0, -0.7, 0.5, 0, true);
+  sided.records.emplace_back(glyphMove(0.125, -0.55, 1, 0));
+  addBox(sided, 0.125, -0.55, 0.375, -0.15, true);
+  swf::Shape oneSide;
+  oneSide.records.emplace_back(glyphMove(0, -0.7, 1, 0));
+  addBox(oneSide, 0, -0.7, 0.5, 0, false);
+  oneSide.records.emplace_back(glyphMove(0.125, -0.55, 1, 0));
+  addBox(oneSide, 0.125, -0.55, 0.375, -0.15, true);
+  font.glyphs = {sided, oneSide};
+  font.codes = {'O', 'Q'};
+  swf::FontLayout layout;
+  const auto metric = [](double ems) { return static_cast<std::int16_t>(em(ems)); };
+  layout.ascent = metric(0.9);
+  layout.descent = metric(0.3);
+  layout.advances = {metric(0.625), metric(0.625)};
+  layout.bounds.resize(2);
+  font.layout = layout;
+  return font;
+}
+
 swf::Bytes encodeJpeg(const Picture& p, int quality) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};

@@ -27,6 +27,15 @@ swf::DefineShape rectShape(double x, double y, double w, double h, const swf::Fi
 swf::DefineShape outlineShape(std::vector<std::pair<double, double>> points,
                               const swf::LineStyle& line, bool close);
 
+// Two ring-shaped glyphs, 'O' and 'Q', half an em wide and 0.7 em tall
+// on the baseline, with a hole, as two writers may encode them: index 0
+// with the fill on the proper side of each outline, index 1 with one fill
+// side for the whole glyph and the outlines running against each other.
+// Lines are 1.2 em high (0.9 above the baseline) and each advance is 0.625
+// em, so a character's box reaches past its glyph on every side but the
+// left.
+swf::DefineFont3 ringFont();
+
 player::ShapeDraw place(const swf::DefineShape& shape, player::Affine m = {},
                         player::ColorXf xf = {});
 

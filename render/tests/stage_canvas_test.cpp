@@ -1,5 +1,6 @@
 // A frame drawn over the last one only where it differs must look exactly
-// like the same frame drawn whole, whatever changed between them.
+// like the same frame drawn whole, whatever changed between them, a text
+// selection that comes, moves or goes included.
 #include "render/stage_canvas.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <cstring>
 #include <functional>
 
+#include "player/text_layout.h"
+#include "player/text_selection.h"
 #include "render/renderer.h"
 #include "render/tests/draw_test_support.h"
 
@@ -15,13 +18,16 @@ namespace {
 
 using namespace testing;  // NOLINT(google-build-using-namespace): the test's own helpers
 
-// Two frames of a small stage: shapes, a text-free picture, a mask.
+// Two frames of a small stage: shapes, a text-free picture, a mask, and
+// a field of two lines whose characters may be selected.
 struct Frames {
   Pictures pictures;
   swf::DefineShape red = rectShape(0, 0, 30, 20, solidFill({200, 30, 30, 255}));
   swf::DefineShape blue = rectShape(0, 0, 25, 25, solidFill({30, 30, 200, 255}));
   swf::DefineShape band = rectShape(0, 0, 60, 10, solidFill({0, 0, 0, 255}));
   swf::DefineShape backdrop;
+  swf::DefineFont3 font = ringFont();
+  player::TextLayout field;
 
   Frames() {
     Picture noise{80, 60, {}};
@@ -38,6 +44,26 @@ struct Frames {
     picture.bitmapId = 7;
     picture.matrix = fillMatrix(20 * 1.5, 20 * 1.5, 0, 0);
     backdrop = rectShape(0, 0, 120, 90, picture);
+
+    swf::DefineEditText def;
+    def.bounds = {-40, tw(100), -40, tw(60)};  // text from the placement point
+    def.fontId = font.id;
+    def.fontHeight = 14 * 20;
+    def.textColor = swf::Rgba{20, 60, 20, 255};
+    def.multiline = true;
+    field = player::layoutEditText(def, font, "OQQO\nQOQ");
+  }
+
+  // The field's runs with the characters [begin, end) selected (none when
+  // begin == end, as the player draws it), placed off the pixel grid.
+  [[nodiscard]] std::vector<player::DrawCommand> text(std::size_t begin, std::size_t end) const {
+    std::vector<player::DrawCommand> out;
+    for (player::TextDraw run :
+         begin == end ? field.runs : player::selectedRuns(field, begin, end)) {
+      run.matrix = {1.1, 0, 0, 1.1, 48.3, 21.6};
+      out.emplace_back(std::move(run));
+    }
+    return out;
   }
 
   [[nodiscard]] player::DrawList list(std::vector<player::DrawCommand> commands) const {
@@ -64,24 +90,32 @@ bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
                      static_cast<std::size_t>(h) * stride) == 0;
 }
 
-// What the second frame changes in the first one's commands.
+using Edit = std::function<void(const Frames&, std::vector<player::DrawCommand>&)>;
+
+// What the second frame changes in the first one's commands; `start`, when
+// given, changes the first frame alone, which is drawn whole.
 struct Change {
   const char* name;
-  std::function<void(const Frames&, std::vector<player::DrawCommand>&)> edit;
+  Edit edit;
   bool nothingChanges = false;
+  Edit start = nullptr;
 };
 
 class CanvasChange : public ::testing::TestWithParam<Change> {};
 
 TEST_P(CanvasChange, LooksLikeTheFrameDrawnWhole) {
   const Frames frames;
+  player::DrawList first = frames.first();
+  if (GetParam().start) {
+    GetParam().start(frames, first.commands);
+  }
   player::DrawList second = frames.first();
   GetParam().edit(frames, second.commands);
-  for (double scale : {1.0, 2.5}) {
+  for (double scale : {1.0, 2.5, 3.0}) {
     const int w = static_cast<int>(120 * scale), h = static_cast<int>(90 * scale);
     StageCanvas canvas(w, h);
-    canvas.draw(frames.first(), scale);
-    canvas.draw(frames.first(), scale);  // the picture stands still: drawn from its copy
+    canvas.draw(first, scale);
+    canvas.draw(first, scale);  // the picture stands still: drawn from its copy
     const PixelRect rect = canvas.draw(second, scale);
     EXPECT_EQ(rect.empty(), GetParam().nothingChanges) << "scale " << scale;
 
@@ -98,6 +132,14 @@ TEST_P(CanvasChange, LooksLikeTheFrameDrawnWhole) {
 }
 
 using Commands = std::vector<player::DrawCommand>;
+
+// The field with the characters [begin, end) selected, over the rest.
+Edit withText(std::size_t begin, std::size_t end) {
+  return [begin, end](const Frames& f, Commands& c) {
+    const Commands runs = f.text(begin, end);
+    c.insert(c.end(), runs.begin(), runs.end());
+  };
+}
 
 INSTANTIATE_TEST_SUITE_P(
     StageCanvas, CanvasChange,
@@ -124,7 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"PictureMoves",
                [](const Frames& f, Commands& c) {
                  c[0] = place(f.backdrop, {1, 0, 0, 1, -3.5, 2});
-               }}),
+               }},
+        // Characters are indexed with the line break as one: "OQQO\rQOQ".
+        Change{"TextGetsSelected", withText(1, 3), false, withText(0, 0)},
+        Change{"SelectionClears", withText(0, 0), false, withText(1, 7)},
+        Change{"SelectionShrinks", withText(2, 3), false, withText(0, 8)},
+        Change{"SelectionMovesToTheOtherLine", withText(6, 8), false, withText(0, 2)}),
     [](const ::testing::TestParamInfo<Change>& tpi) { return tpi.param.name; });
 
 }  // namespace

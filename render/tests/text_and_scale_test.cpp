@@ -21,52 +21,6 @@ constexpr swf::Rgba kWhite{255, 255, 255, 255};
 constexpr swf::Rgba kRed{255, 0, 0, 255};
 constexpr swf::Rgba kBlue{0, 0, 255, 255};
 
-// Glyph outlines are in 20480 units an em.
-constexpr double kEm = 20480;
-
-swf::StyleChange glyphMove(double x, double y, std::uint32_t fill0, std::uint32_t fill1) {
-  swf::StyleChange c;
-  c.moveTo = std::pair{static_cast<swf::Twips>(x * kEm), static_cast<swf::Twips>(y * kEm)};
-  c.fillStyle0 = fill0;
-  c.fillStyle1 = fill1;
-  return c;
-}
-
-// The edges of a box in ems, clockwise on screen or against.
-void addBox(swf::Shape& s, double x0, double y0, double x1, double y1, bool clockwise) {
-  auto w = static_cast<swf::Twips>((x1 - x0) * kEm);
-  auto h = static_cast<swf::Twips>((y1 - y0) * kEm);
-  if (clockwise) {
-    s.records.insert(s.records.end(), {swf::StraightEdge{w, 0}, swf::StraightEdge{0, h},
-                                       swf::StraightEdge{-w, 0}, swf::StraightEdge{0, -h}});
-  } else {
-    s.records.insert(s.records.end(), {swf::StraightEdge{0, h}, swf::StraightEdge{w, 0},
-                                       swf::StraightEdge{0, -h}, swf::StraightEdge{-w, 0}});
-  }
-}
-
-// Two ring-shaped glyphs half an em wide and 0.7 em tall, with a hole, as
-// two writers may encode them: index 0 with the fill on the proper side of
-// each outline, index 1 with one fill side for the whole glyph and the
-// outlines running against each other.
-swf::DefineFont3 ringFont() {
-  swf::DefineFont3 font;
-  font.id = 61;
-  swf::Shape sided;
-  sided.records.emplace_back(glyphMove(0, -0.7, 0, 1));
-  addBox(sided, 0, -0.7, 0.5, 0, true);
-  sided.records.emplace_back(glyphMove(0.125, -0.55, 1, 0));
-  addBox(sided, 0.125, -0.55, 0.375, -0.15, true);
-  swf::Shape oneSide;
-  oneSide.records.emplace_back(glyphMove(0, -0.7, 1, 0));
-  addBox(oneSide, 0, -0.7, 0.5, 0, false);
-  oneSide.records.emplace_back(glyphMove(0.125, -0.55, 1, 0));
-  addBox(oneSide, 0.125, -0.55, 0.375, -0.15, true);
-  font.glyphs = {sided, oneSide};
-  font.codes = {'O', 'Q'};
-  return font;
-}
-
 // A run of the ring font at 20 px.
 player::TextDraw ringRun(const swf::DefineFont3& font, swf::Rgba color,
                          std::vector<player::PlacedGlyph> glyphs) {
