@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # The game in a real window on a virtual X display: wait for the title
 # screen, drag across the title with the real (XTEST) mouse and check that
-# Ctrl+C puts it on the clipboard, click "JUGAR", check that the game
-# screen follows; with the window made tall (640 x 1400) and then wide
+# Ctrl+C puts it on the clipboard; with bars beside the stage, drag from
+# the middle of the title into the right bar and check that the selection
+# runs on to the title's end; click "JUGAR", check that the game screen
+# follows; select the game screen's title at scale 2, make the window
+# 320 x 480 (the stage drawn whole at scale 1) and click elsewhere, and
+# check that the window looks as a headless shot of the same game (no
+# strip of the highlight left); with the window made
+# tall (640 x 1400) and then wide
 # (1400 x 640), click in the black bars where the parked controls would lie
 # and check that the window's picture stays the same, while a click on LIMAR
 # changes it; then close the window as its close button does (Escape when
@@ -47,7 +53,7 @@ export DISPLAY=":$(cat "$work/display")"
 
 # The dummy audio driver takes the sound path (decoding, mixing, a device
 # pulling samples) without a sound card.
-VORTAMEL_TRACE_FRAMES=1 SDL_AUDIODRIVER=dummy "$bin" >"$work/out" 2>"$work/err" &
+VORTAMEL_TRACE_FRAMES=1 SDL_AUDIODRIVER=dummy "$bin" --seed 7 >"$work/out" 2>"$work/err" &
 game_pid=$!
 
 # The intro takes about 12.5 s of 24 frames a second; allow for a busy machine.
@@ -71,22 +77,41 @@ click_stage() {
 }
 shot() { import -window "$window" "$1"; }
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+# A drag with the left button from stage pixel ($1, $2) to ($3, $4), through
+# the point halfway.
+drag_stage() {
+  read -r from_x from_y < <(window_point "$1" "$2")
+  read -r to_x to_y < <(window_point "$3" "$4")
+  xdotool mousemove --window "$window" "$from_x" "$from_y" mousedown 1
+  sleep 0.2
+  xdotool mousemove --window "$window" $(((from_x + to_x) / 2)) $(((from_y + to_y) / 2))
+  sleep 0.2
+  xdotool mousemove --window "$window" "$to_x" "$to_y" mouseup 1
+  sleep 0.3
+}
+# Ctrl+C, then what the clipboard holds.
+copy() {
+  xdotool key --window "$window" ctrl+c
+  sleep 0.3
+  timeout 5 xclip -o -selection clipboard || fail "nothing on the clipboard after Ctrl+C"
+}
 
 # A drag across the title selects it, drawn highlighted, and Ctrl+C puts
 # it on the clipboard.
-read -r from_x from_y < <(window_point 82 177)
-read -r to_x to_y < <(window_point 240 177)
-xdotool mousemove --window "$window" "$from_x" "$from_y" mousedown 1
-sleep 0.2
-xdotool mousemove --window "$window" $(((from_x + to_x) / 2)) "$from_y"
-sleep 0.2
-xdotool mousemove --window "$window" "$to_x" "$to_y" mouseup 1
-sleep 0.3
-xdotool key --window "$window" ctrl+c
-sleep 0.3
-copied=$(timeout 5 xclip -o -selection clipboard) || fail "nothing on the clipboard after Ctrl+C"
+drag_stage 82 177 240 177
+copied=$(copy)
 [ "$copied" = "vortamelía" ] || fail "Ctrl+C copied '$copied', not the selected title"
 shot "$(dirname "$bin")/test-window-selection.png"
+
+# With bars of 320 pixels beside the stage, a drag from the middle of the
+# title into the right bar selects on to its end, as it does headless.
+xdotool windowsize "$window" 960 480
+sleep 0.5
+drag_stage 160 177 400 177
+copied=$(copy)
+[ "$copied" = "melía" ] || fail "a drag into the right bar selected '$copied', not 'melía'"
+xdotool windowsize "$window" 640 960  # the game at scale 2, until it is drawn whole at 1
+sleep 0.5
 
 # "JUGAR" is centred at stage pixel (160, 366).
 read -r click_x click_y < <(window_point 160 366)
@@ -95,6 +120,27 @@ sleep 0.2
 xdotool click 1
 wait_for_line "frame 301" 10
 sleep 5  # the lid's first pass is over: the game screen stands still
+
+# The game screen's title selected at scale 2, the stage drawn whole at
+# scale 1 with it, then a click elsewhere clears the selection: the window
+# must look as the same game drawn afresh, headless, with no strip of the
+# highlight left.
+drag_stage 150 103 295 103
+copied=$(copy)
+[ "$copied" = "vortamelía" ] || fail "the game screen's title was not selected: '$copied'"
+xdotool windowsize "$window" 320 480
+sleep 0.5
+click_stage 300 300
+sleep 0.5
+cleared="$(dirname "$bin")/test-window-cleared.png"
+shot "$cleared"
+printf '%s\n' "tick 400" "tap 160 366" "tick 240" "down 150 103" "move 220 103" "up 295 103" \
+  "tick" "tap 300 300" "tick" "shot $work/fresh.png 1" |
+  "$bin" --headless --seed 7 >/dev/null || fail "no headless shot of the game screen"
+# Antialiasing may differ by a few levels where the stage was drawn in parts.
+strips=$(compare -metric AE -fuzz 3% "$cleared" "$work/fresh.png" null: 2>&1 || true)
+[ "$strips" -le 20 ] 2>/dev/null ||
+  fail "after the selection was cleared the window differs from a fresh shot in $strips pixels"
 
 # Clicks in the bars, where the stage's outside would be drawn: on the
 # controls parked below the stage (">>>", "<<<", RECORTAR) and above it
@@ -150,4 +196,4 @@ wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game exited with status $status"
 if grep -q '^SCRIPT:' "$work/err"; then fail "the game's scripts reported errors"; fi
-echo "test-window: ok (the selected title copied; clicked JUGAR at $click_x,$click_y; clicks in the bars of 640x1400 and 1400x640 changed nothing; closed by $how)"
+echo "test-window: ok (the selected title copied, a drag into the bar copied 'melía'; a cleared selection left $strips pixels apart from a fresh shot; clicked JUGAR at $click_x,$click_y; clicks in the bars of 640x1400 and 1400x640 changed nothing; closed by $how)"
