@@ -29,15 +29,13 @@ std::vector<std::string_view> splitWords(std::string_view line) {
   return words;
 }
 
-std::string quoted(std::string_view word) { return "'" + printable(word) + "'"; }
-
 // A finite decimal number, the whole word and nothing else.
 double parseNumber(std::string_view word, std::string_view what) {
   double value = 0;
   const char* end = word.data() + word.size();
   auto [ptr, ec] = std::from_chars(word.data(), end, value, std::chars_format::fixed);
   if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
-    throw CommandError(std::string(what) + " must be a number, not " + quoted(word));
+    throw CommandError(std::string(what) + " must be a number, not " + inQuotes(word));
   }
   return value;
 }
@@ -48,7 +46,7 @@ std::uint64_t parseCount(std::string_view word) {
   auto [ptr, ec] = std::from_chars(word.data(), end, value);
   if (ec != std::errc() || ptr != end || value > kMaxTicksPerCommand) {
     throw CommandError("tick count must be a whole number from 0 to " +
-                       std::to_string(kMaxTicksPerCommand) + ", not " + quoted(word));
+                       std::to_string(kMaxTicksPerCommand) + ", not " + inQuotes(word));
   }
   return value;
 }
@@ -96,13 +94,17 @@ std::optional<Command> parseCommand(std::string_view line) {
   }
   if (name == "shot") {
     expectArgs(name, words, 1, 2, "shot FILE [SCALE]");
+    // The system would take a name only up to a NUL, and write another file.
+    if (words[1].find('\0') != std::string_view::npos) {
+      throw CommandError("FILE must be a name without a NUL, not " + inQuotes(words[1]));
+    }
     ShotCommand shot{std::string(words[1]), 1};
     if (words.size() == 3) {
       shot.scale = parseNumber(words[2], "SCALE");
       if (shot.scale <= 0 || shot.scale > kMaxShotScale) {
         throw CommandError("SCALE must be above 0 and at most " +
                            std::to_string(static_cast<int>(kMaxShotScale)) + ", not " +
-                           quoted(words[2]));
+                           inQuotes(words[2]));
       }
     }
     return shot;
@@ -111,7 +113,7 @@ std::optional<Command> parseCommand(std::string_view line) {
     expectArgs(name, words, 0, 0, "quit");
     return QuitCommand{};
   }
-  throw CommandError("unknown command " + quoted(name) +
+  throw CommandError("unknown command " + inQuotes(name) +
                      " (known: tick, move, down, up, tap, state, shot, quit)");
 }
 

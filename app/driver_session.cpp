@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/out_of_memory.h"
 #include "app/printable.h"
 #include "player/movie_clip.h"
 #include "player/stage.h"
@@ -20,8 +21,11 @@ DriverSession::DriverSession(swf::Movie movie, std::uint32_t fileLength,
     : watch_(std::move(watch)),
       log_(log),
       host_(*this, log),
-      player_(std::make_unique<player::Player>(std::move(movie), fileLength, classes, host_,
-                                               randomSeed)),
+      player_(during(Work::Loading,
+                     [&] {
+                       return std::make_unique<player::Player>(std::move(movie), fileLength,
+                                                               classes, host_, randomSeed);
+                     })),
       step_(std::make_unique<LoopStep>(static_cast<ShellOutputs&>(*this), *player_)) {
   (*step_)({}, 1);  // the first frame is shown: tick 0
 }
@@ -50,6 +54,9 @@ int DriverSession::run(std::istream& in, std::ostream& out) {
         return kExitOk;
       }
     } catch (const std::runtime_error& error) {
+      log_ << "line " << number << ": " << error.what() << "\n";
+      return kExitFailed;
+    } catch (const OutOfMemory& error) {
       log_ << "line " << number << ": " << error.what() << "\n";
       return kExitFailed;
     }
@@ -94,8 +101,9 @@ bool DriverSession::execute(const Command& command, std::ostream& out) {
     }
     (*step_)(events, 0);
   } else if (std::holds_alternative<StateCommand>(command)) {
+    const std::string line = during(Work::Playing, [this] { return state().dump(); });
     errno = 0;
-    out << state().dump() << std::endl;  // flushed: a program may be waiting on a pipe
+    out << line << std::endl;  // flushed: a program may be waiting on a pipe
     if (!out) {
       const int reason = errno;
       throw std::runtime_error(
@@ -103,7 +111,7 @@ bool DriverSession::execute(const Command& command, std::ostream& out) {
           (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()));
     }
   } else if (const auto* shotCommand = std::get_if<ShotCommand>(&command)) {
-    shot(*shotCommand);
+    during(Work::Drawing, [&] { shot(*shotCommand); });
   } else {
     return false;  // quit
   }
@@ -123,7 +131,12 @@ nlohmann::ordered_json DriverSession::state() {
 
 void DriverSession::shot(const ShotCommand& command) {
   // The stage as it stands now, pointer and all, even between ticks.
-  render::writePng(player_->drawList(), command.scale, command.file);
+  try {
+    render::writePng(player_->drawList(), command.scale, command.file);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error("cannot write the shot " + inQuotes(command.file) + ": " +
+                             error.what());
+  }
 }
 
 void DriverSession::present(const player::DrawList& /*frame*/) {}

@@ -27,7 +27,8 @@ inline constexpr int kExitBadScript = 2;  // an unknown command or a bad argumen
 class DriverSession : private ShellOutputs, private AudioSink {
  public:
   // Shows the movie's first frame (tick 0). Messages of the game and of the
-  // driver go to `log`. `randomSeed` seeds the game's Math.random.
+  // driver go to `log`. `randomSeed` seeds the game's Math.random. Throws
+  // OutOfMemory when memory runs out.
   DriverSession(swf::Movie movie, std::uint32_t fileLength, const player::ClassRegistry& classes,
                 GameWatch watch, std::ostream& log,
                 std::optional<std::uint64_t> randomSeed = std::nullopt);
@@ -38,8 +39,8 @@ class DriverSession : private ShellOutputs, private AudioSink {
   // Reads commands until `quit` or the end of `in`; `state` lines go to
   // `out`. Returns an exit status: kExitBadScript for a bad line or a
   // script that cannot be read, kExitFailed for a command that cannot be
-  // carried out (a shot or a state line that cannot be written). Each error
-  // is one line on the log, naming the script's line.
+  // carried out (a shot or a state line that cannot be written, or memory
+  // run out). Each error is one line on the log, naming the script's line.
   int run(std::istream& in, std::ostream& out);
 
   // Refuses, with a CommandError, a command whose arguments do not suit
@@ -47,7 +48,8 @@ class DriverSession : private ShellOutputs, private AudioSink {
   void checkArguments(const Command& command) const;
 
   // Carries out one command. Returns false for `quit`. Throws
-  // std::runtime_error when a shot or a state line cannot be written.
+  // std::runtime_error when a shot or a state line cannot be written, and
+  // OutOfMemory, naming playing or drawing, when memory runs out.
   bool execute(const Command& command, std::ostream& out);
 
   // The game as describeGame() shows it, and the text the user selected

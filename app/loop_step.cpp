@@ -1,5 +1,6 @@
 #include "app/loop_step.h"
 
+#include "app/out_of_memory.h"
 #include "app/same_frame.h"
 
 namespace app {
@@ -7,6 +8,20 @@ namespace app {
 LoopStep::LoopStep(ShellOutputs& shell, player::Player& player) : shell_(shell), player_(player) {}
 
 void LoopStep::operator()(std::span<const PointerEvent> events, std::uint64_t ticks) {
+  during(Work::Playing, [&] { play(events, ticks); });
+  if (ticks == 0) {
+    return;
+  }
+  // Late ticks are played together and drawn once; a frame that looks like
+  // the one on screen is not drawn again.
+  player::DrawList frame = during(Work::Playing, [this] { return player_.drawList(); });
+  if (!shown_ || !sameFrame(frame, *shown_)) {
+    during(Work::Drawing, [&] { shell_.present(frame); });
+    shown_ = std::move(frame);
+  }
+}
+
+void LoopStep::play(std::span<const PointerEvent> events, std::uint64_t ticks) {
   for (const PointerEvent& event : events) {
     switch (event.kind) {
       case PointerEvent::Kind::Move:
@@ -31,16 +46,6 @@ void LoopStep::operator()(std::span<const PointerEvent> events, std::uint64_t ti
     player_.tick();
   }
   shell_.showTextCursor(player_.pointerOverSelectableText());
-  if (ticks == 0) {
-    return;
-  }
-  // Late ticks are played together and drawn once; a frame that looks like
-  // the one on screen is not drawn again.
-  player::DrawList frame = player_.drawList();
-  if (!shown_ || !sameFrame(frame, *shown_)) {
-    shell_.present(frame);
-    shown_ = std::move(frame);
-  }
 }
 
 }  // namespace app

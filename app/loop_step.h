@@ -20,9 +20,13 @@ class LoopStep {
   // the events before it leave), plays `ticks` ticks (late ones together),
   // tells the shell whether the pointer is over selectable text and, when
   // there were ticks, presents the frame they leave.
+  // Throws OutOfMemory, naming playing or drawing, when memory runs out.
   void operator()(std::span<const PointerEvent> events, std::uint64_t ticks);
 
  private:
+  // The events and the ticks, and whether they leave the pointer over text.
+  void play(std::span<const PointerEvent> events, std::uint64_t ticks);
+
   ShellOutputs& shell_;
   player::Player& player_;
   std::optional<player::DrawList> shown_;

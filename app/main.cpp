@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/window_run.h"
 #include "player/class_registry.h"
+#include "player/script_error.h"
 #include "vortamel_fla/register_classes.h"
 #include "vortamel_fla/watch.h"
 
@@ -42,7 +43,9 @@ int main(int argc, char** argv) {
     game.registerClasses(classes);
     return app::runWindow(std::move(movie), classes, options.seed);
   } catch (const std::exception& error) {
-    std::cerr << "vortamel: " << error.what() << "\n";
+    // Out of memory met where no stage of the work names it is told as such.
+    std::cerr << "vortamel: " << (player::isOutOfMemory(error) ? "out of memory" : error.what())
+              << "\n";
     return 1;
   }
 }

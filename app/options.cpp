@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/printable.h"
+
 namespace app {
 namespace {
 
@@ -12,8 +14,8 @@ std::uint64_t parseSeed(std::string_view text) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || ptr != end) {
-    throw OptionsError("--seed needs a whole number from 0 to 18446744073709551615, not '" +
-                       std::string(text) + "'");
+    throw OptionsError("--seed needs a whole number from 0 to 18446744073709551615, not " +
+                       inQuotes(text));
   }
   return value;
 }
@@ -51,7 +53,7 @@ Options parseOptions(std::span<const std::string_view> args, const std::string& 
     const std::string_view arg = reader.next();
     if (onlyOperands || arg == "-" || !arg.starts_with("-")) {
       if (scriptGiven) {
-        throw OptionsError("only one SCRIPT may be given, not also '" + std::string(arg) + "'");
+        throw OptionsError("only one SCRIPT may be given, not also " + inQuotes(arg));
       }
       if (arg.empty()) {
         throw OptionsError("SCRIPT must not be an empty name");
@@ -91,7 +93,7 @@ Options parseOptions(std::span<const std::string_view> args, const std::string& 
       options.moviePath = movie;
       movieGiven = true;
     } else {
-      throw OptionsError("unknown option '" + std::string(arg) + "'");
+      throw OptionsError("unknown option " + inQuotes(arg));
     }
   }
   if (scriptGiven && !options.headless) {

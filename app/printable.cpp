@@ -45,6 +45,13 @@ std::size_t utf8Sequence(std::string_view text, char32_t& codePoint) {
   return codePoint < least || codePoint > 0x10ffff || surrogate ? 0 : length;
 }
 
+// The embeddings, overrides and isolates, which would reorder the rest of
+// the line on a terminal that honours them.
+bool isBidiControl(char32_t codePoint) {
+  return (codePoint >= 0x202a && codePoint <= 0x202e) ||
+         (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
 }  // namespace
 
 std::string printable(std::string_view text, std::size_t most) {
@@ -60,7 +67,7 @@ std::string printable(std::string_view text, std::size_t most) {
       if (length == 0) {
         appendHex(out, "\\x", byte, 2);
         ++i;
-      } else if (codePoint < 0xa0) {
+      } else if (codePoint < 0xa0 || isBidiControl(codePoint)) {
         appendHex(out, "\\u", static_cast<unsigned>(codePoint), 4);
         i += length;
       } else {
@@ -96,5 +103,7 @@ std::string printable(std::string_view text, std::size_t most) {
   }
   return out;
 }
+
+std::string inQuotes(std::string_view text) { return "'" + printable(text) + "'"; }
 
 }  // namespace app

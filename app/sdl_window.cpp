@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/link_opener.h"
+#include "app/out_of_memory.h"
 #include "render/stage_canvas.h"
 
 namespace app {
@@ -123,7 +124,7 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<PointerEvent>& events
       }
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        draw(true);
+        during(Work::Drawing, [this] { draw(true); });
       }
       if (event.window.event == SDL_WINDOWEVENT_LEAVE && !finger_ &&
           (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0) {

@@ -18,7 +18,7 @@ void ShellHost::soundStarted(const swf::DefineSound& sound, const std::string& n
 void ShellHost::openLink(const std::string& url, const std::string& /*target*/) {
   // Every link opens in the browser, whatever window it names.
   if (const auto reason = refuseLink(url)) {
-    log_ << "LINK: not opening '" << printable(url) << "': " << *reason << '\n';
+    log_ << "LINK: not opening " << inQuotes(url) << ": " << *reason << '\n';
     return;
   }
   shell_.openLink(url);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/out_of_memory.h"
 #include "app/sdl_window.h"
 #include "app/shell_host.h"
 #include "app/shell_loop.h"
@@ -23,8 +24,11 @@ int runWindow(MovieFile movie, const player::ClassRegistry& classes,
   std::ostream* frameTrace = std::getenv("VORTAMEL_TRACE_FRAMES") != nullptr ? &std::cout : nullptr;
   ShellHost host(*window, std::cerr);
   const double rate = tickRate(movie.movie);
-  player::Player player(std::move(movie.movie), movie.length, classes, host, randomSeed);
-  playUntilQuit(*window, player, rate, frameTrace);
+  const std::unique_ptr<player::Player> played = during(Work::Loading, [&] {
+    return std::make_unique<player::Player>(std::move(movie.movie), movie.length, classes, host,
+                                            randomSeed);
+  });
+  playUntilQuit(*window, *played, rate, frameTrace);
   return 0;
 }
 

@@ -19,6 +19,9 @@ PlayerContext::PlayerContext(const swf::Movie& movie, std::uint32_t fileLength,
 }
 
 void PlayerContext::reportCaught(const std::exception& error) const {
+  if (isOutOfMemory(error)) {
+    throw;  // called inside the handler: what it caught goes on
+  }
   if (dynamic_cast<const ScriptError*>(&error) != nullptr) {
     host_.scriptError(error.what());
   } else {

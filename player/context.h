@@ -35,7 +35,8 @@ class PlayerContext {
   // The platform's own error, in the game's words ("TypeError: ...").
   void reportError(const std::string& message) const { host_.scriptError(message); }
   // What a script, listener or class constructor threw: the platform's
-  // errors (ScriptError) are the game's; anything else is a fault of ours.
+  // errors (ScriptError) are the game's; running out of memory is thrown on;
+  // anything else is a fault of ours. Called inside the handler.
   void reportCaught(const std::exception& error) const;
 
   void watchFrameScripts(FrameScriptWatcher watcher) { frameScriptWatcher_ = std::move(watcher); }

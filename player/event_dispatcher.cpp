@@ -31,6 +31,9 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
 }
 
 void EventDispatcher::reportCaught(const std::exception& error) const {
+  if (isOutOfMemory(error)) {
+    throw;  // called inside the handler: what it caught goes on
+  }
   const bool platformError = dynamic_cast<const ScriptError*>(&error) != nullptr;
   std::cerr << (platformError ? "SCRIPT: " : "FAULT: ") << error.what() << '\n';
 }

@@ -49,7 +49,8 @@ class EventDispatcher : public Object {
   }
   // Told when a listener of that type is added (the frame event needs it).
   virtual void listenerAdded(std::string_view type) { (void)type; }
-  // Where what a listener threw goes (display objects tell their player).
+  // Where what a listener threw goes (display objects tell their player);
+  // running out of memory is thrown on. Called inside the handler.
   virtual void reportCaught(const std::exception& error) const;
 
  private:

@@ -1,6 +1,9 @@
 #include "render/renderer.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -177,13 +180,22 @@ void writePng(const player::DrawList& list, double scale, const std::string& pat
   draw(list, cr, scale);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
+  int reason = 0;  // the system's, when the file cannot be written
   if (status == CAIRO_STATUS_SUCCESS) {
     cairo_surface_flush(surface);
+    errno = 0;
     status = cairo_surface_write_to_png(surface, path.c_str());
+    reason = errno;
   }
   cairo_surface_destroy(surface);
+  if (status == CAIRO_STATUS_NO_MEMORY) {
+    throw std::bad_alloc();
+  }
+  if (status == CAIRO_STATUS_WRITE_ERROR && reason != 0) {
+    throw std::runtime_error(std::strerror(reason));
+  }
   if (status != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("cannot write " + path + ": " + cairo_status_to_string(status));
+    throw std::runtime_error(cairo_status_to_string(status));
   }
 }
 

@@ -29,8 +29,9 @@ struct ShotSize {
 };
 ShotSize shotSize(double stageWidth, double stageHeight, double scale);
 
-// Writes the stage as a PNG of shotSize() pixels. Throws std::runtime_error
-// when the image cannot be made or written.
+// Writes the stage as a PNG of shotSize() pixels. Throws std::bad_alloc
+// when memory runs out, and std::runtime_error, saying why, when the image
+// cannot be made or written (the caller names the file as it shows names).
 void writePng(const player::DrawList& list, double scale, const std::string& path);
 
 }  // namespace render

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
 namespace {
+
+using namespace std::string_view_literals;
 
 std::string describe(const std::optional<Command>& command) {
   if (!command) {
@@ -62,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodLine{"quit", QuitCommand{}}));
 
 struct BadLine {
-  const char* line;
+  std::string_view line;
   const char* messagePart;  // the message must say this much
 };
 
@@ -93,7 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"state now", "usage: state"}, BadLine{"shot", "usage: shot FILE [SCALE]"},
         BadLine{"shot a.png 0", "SCALE must be above 0"},
         BadLine{"shot a.png -2", "SCALE must be above 0"}, BadLine{"shot a.png 17", "at most 16"},
-        BadLine{"shot a.png big", "SCALE must be a number"}, BadLine{"quit now", "usage: quit"}));
+        BadLine{"shot a.png big", "SCALE must be a number"},
+        // The system would write the name up to the NUL; the message shows it all.
+        BadLine{"shot out\0.png"sv, R"(FILE must be a name without a NUL, not 'out\x00.png')"},
+        BadLine{"shot /no/such\0/x.png 2"sv, R"(not '/no/such\x00/x.png')"},
+        BadLine{"shot \0"sv, R"(not '\x00')"}, BadLine{"quit now", "usage: quit"}));
 
 }  // namespace
 }  // namespace app

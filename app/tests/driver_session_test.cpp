@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <sstream>
 
 #include "app/movie_file.h"
@@ -246,6 +247,33 @@ TEST(DriverSession, AStateLineThatCannotBeWrittenFailsTheRun) {
 
 // Headless, a link goes through the window's host: the filter passes the
 // credits' address to the shell, which says it opens nothing.
+// A root that runs out of memory on its third frame.
+class Greedy : public player::MovieClip {
+ public:
+  Greedy() { addFrameScript(2, &Greedy::frame3); }
+
+ private:
+  void frame3() { throw std::bad_alloc(); }
+};
+
+TEST(DriverSession, RunningOutOfMemoryFailsTheRunNamingTheLineAndTheStage) {
+  swf::Movie movie;
+  movie.header.frameSize = {0, 320 * 20, 0, 480 * 20};
+  movie.header.frameRate.raw = 24 * 256;
+  movie.header.frameCount = 3;
+  movie.tags.push_back(swf::Tag{swf::SymbolClass{{{0, "t.Greedy"}}}});
+  for (int frame = 0; frame < 3; ++frame) {
+    movie.tags.push_back(swf::Tag{swf::ShowFrame{}});
+  }
+  player::ClassRegistry greedy;
+  greedy.add<Greedy>("t.Greedy");
+  std::ostringstream out, log;
+  DriverSession session(std::move(movie), 100, greedy, GameWatch{}, log);
+  std::istringstream in("tick\n# the third frame\ntick\ntick\n");
+  EXPECT_EQ(session.run(in, out), kExitFailed);
+  EXPECT_EQ(log.str(), "line 3: out of memory while playing\n");
+}
+
 TEST(DriverSession, ACreditsLinkPassesTheFilterAndOpensNothing) {
   const ScriptRun run = runScript("tick 400\ntap 160 434\ntick\n");
   ASSERT_EQ(run.status, kExitOk) << run.log;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/movie_file.h"
 #include "app/options.h"
+#include "app/out_of_memory.h"
 #include "app/shell_host.h"
 #include "app/tests/the_game.h"
 #include "player/class_registry.h"
@@ -153,6 +156,57 @@ TEST(LoopStep, TheCopyKeyTakesEffectInItsPlaceAmongTheEvents) {
     ASSERT_EQ(game.player->selectedText(), "vortamelía") << c.what;
     (*game.step)(c.events, 1);
     EXPECT_EQ(game.shell.copied, c.copied) << c.what;
+  }
+}
+
+// A root that runs out of memory on its second frame.
+class Greedy : public player::MovieClip {
+ public:
+  Greedy() { addFrameScript(1, &Greedy::frame2); }
+
+ private:
+  void frame2() { throw std::bad_alloc(); }
+};
+
+// A shell that runs out of memory while it draws.
+class GreedyShell : public CountingShell {
+ public:
+  void present(const player::DrawList&) override {
+    std::vector<int>().reserve(std::vector<int>().max_size() + 1);  // std::length_error
+  }
+};
+
+TEST(LoopStep, RunningOutOfMemoryIsToldByTheStageItMet) {
+  const struct {
+    const char* what;
+    bool greedyRoot, greedyShell;
+    std::uint64_t ticks;
+    Work stage;
+  } cases[] = {
+      {"a frame script", true, false, 2, Work::Playing},
+      {"the shell's drawing", false, true, 1, Work::Drawing},
+  };
+  for (const auto& c : cases) {
+    swf::Movie movie = stillMovie();
+    player::ClassRegistry classes;
+    if (c.greedyRoot) {
+      movie.tags.insert(movie.tags.begin(), swf::Tag{swf::SymbolClass{{{0, "t.Greedy"}}}});
+      classes.add<Greedy>("t.Greedy");
+    }
+    CountingShell counting;
+    GreedyShell greedy;
+    ShellOutputs& shell = c.greedyShell ? greedy : counting;
+    std::ostringstream log;
+    ShellHost host(shell, log);
+    player::Player player(std::move(movie), 100, classes, host);
+    LoopStep step(shell, player);
+    try {
+      step({}, c.ticks);
+      ADD_FAILURE() << c.what << ": nothing thrown";
+    } catch (const OutOfMemory& error) {
+      EXPECT_EQ(error.work(), c.stage) << c.what << ": " << error.what();
+    }
+    EXPECT_EQ(log.str(), "") << c.what << ": told once, by the shell, not as a fault";
   }
 }
 

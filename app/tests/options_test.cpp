@@ -96,6 +96,13 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--headless", ""}, "empty"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--help=1"}, "--help takes no value"},
+      // What the user gave is quoted with its control characters escaped.
+      {{"--seed", "1\x1b[2J"}, R"(not '1\x1b[2J')"},
+      {{"--seed=\xe2\x80\xae"
+        "7"},
+       R"(not '\u202e7')"},
+      {{"--\a"}, R"(unknown option '--\x07')"},
+      {{"--headless", "a.txt", "b\r.txt"}, R"(not also 'b\r.txt')"},
   };
   for (const Bad& c : cases) {
     try {

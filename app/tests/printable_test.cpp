@@ -30,10 +30,22 @@ TEST(Printable, ControlCharactersAreShownEscaped) {
       {"\xe0\x80\x80", R"(\xe0\x80\x80)"},  // overlong
       {"\xed\xa0\x80", R"(\xed\xa0\x80)"},  // a surrogate
       {"€ \xf0\x9f\x94\x91", "€ \xf0\x9f\x94\x91"},
+      // The bidirectional embeddings and overrides (U+202A ... U+202E) and
+      // isolates (U+2066 ... U+2069); their neighbours stay as they are.
+      {"a\xe2\x80\xaa", R"(a\u202a)"},
+      {"\xe2\x80\xaegnp.exe", R"(\u202egnp.exe)"},
+      {"\xe2\x81\xa6x\xe2\x81\xa9", R"(\u2066x\u2069)"},
+      {"\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa",
+       "\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(printable(c.text), c.shown) << c.shown;
   }
+}
+
+TEST(Printable, QuotedIsPrintableBetweenQuotes) {
+  EXPECT_EQ(inQuotes("out\x1b[2J.png"), R"('out\x1b[2J.png')");
+  EXPECT_EQ(inQuotes(""), "''");
 }
 
 TEST(Printable, LongTextIsCutAndMarked) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -171,6 +173,46 @@ TEST(ScriptErrors, ThePlatformsErrorsAreTheGamesAndAnythingElseIsOurs) {
       EXPECT_EQ(t.host.errors.size(), c.platformError ? told : 0U) << what;
       EXPECT_EQ(t.host.faults.size(), c.platformError ? 0U : told) << what;
       EXPECT_EQ(t.player->root().currentFrame(), 3) << what << ": the movie goes on";
+    }
+  }
+  thrower() = nullptr;
+}
+
+// Out of memory is neither: it goes on to the shell, which ends the run.
+TEST(ScriptErrors, RunningOutOfMemoryGoesOnToTheShell) {
+  const ThrowCase throws[] = {
+      {"memory run out", [] { throw std::bad_alloc(); }, false},
+      {"a size too large to hold",
+       [] { std::vector<int>().reserve(std::vector<int>().max_size() + 1); }, false},
+  };
+  for (const Where where : {Where::Constructor, Where::FrameScript, Where::Listener}) {
+    for (const ThrowCase& c : throws) {
+      const std::string what =
+          c.name + std::string(where == Where::Constructor   ? " in a constructor"
+                               : where == Where::FrameScript ? " in a frame script"
+                                                             : " in a listener");
+      ClassRegistry r;
+      r.add("t.Throwing", [where] { return std::make_shared<Throwing>(where); });
+      std::unique_ptr<TestPlayer> t;
+      try {
+        thrower() = where == Where::Listener ? std::function<void()>([] {}) : c.thrower;
+        t = std::make_unique<TestPlayer>(
+            testing::movie({testing::bind({{0, "t.Throwing"}})}, {Frame{}, Frame{}, Frame{}}),
+            std::move(r));
+        t->ticks(1);
+        auto& root = t->player->root();
+        root.addEventListener(Event::ENTER_FRAME, dynamic_cast<Throwing*>(&root),
+                              &Throwing::listen);
+        thrower() = c.thrower;
+        t->ticks(2);
+        ADD_FAILURE() << what << ": taken in by the player";
+      } catch (const std::exception& e) {
+        EXPECT_TRUE(isOutOfMemory(e)) << what << ": " << e.what();
+      }
+      if (t) {
+        EXPECT_TRUE(t->host.errors.empty()) << what;
+        EXPECT_TRUE(t->host.faults.empty()) << what;
+      }
     }
   }
   thrower() = nullptr;

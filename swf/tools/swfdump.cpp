@@ -5,8 +5,10 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <new>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -67,7 +69,8 @@ void printTags(const std::vector<swf::TagExtent>& extents, const std::vector<Sho
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Out of memory anywhere, even in reading the file, is told as such.
+int main(int argc, char** argv) try {
   if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
     usage(std::cout);
     return 0;
@@ -103,4 +106,10 @@ int main(int argc, char** argv) {
     return kBadFile;
   }
   return 0;
+} catch (const std::bad_alloc&) {
+  std::cerr << "swfdump: " << argv[1] << ": out of memory while reading the movie\n";
+  return kBadFile;
+} catch (const std::length_error&) {
+  std::cerr << "swfdump: " << argv[1] << ": out of memory while reading the movie\n";
+  return kBadFile;
 }
