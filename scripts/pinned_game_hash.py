@@ -35,6 +35,21 @@ def canonical_hash(lines):
     return digest.hexdigest()
 
 
+def played_states(binary, movie, script, seed=1):
+    """The state lines of `script` played by the headless driver, or None
+    (with the driver's errors shown) when it fails."""
+    command = [binary, "--headless", "--seed", str(seed)]
+    if movie:
+        command += ["--movie", movie]
+    command.append(script)
+    run = subprocess.run(command, capture_output=True, text=True, timeout=600)
+    if run.returncode != 0:
+        sys.stderr.write(run.stderr)
+        print("the driver exited with %d" % run.returncode)
+        return None
+    return run.stdout.splitlines()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--binary", required=True)
@@ -47,16 +62,9 @@ def main():
         with open(args.states, encoding="utf-8") as f:
             lines = f.read().splitlines()
     else:
-        command = [args.binary, "--headless", "--seed", "1"]
-        if args.movie:
-            command += ["--movie", args.movie]
-        command.append(SCRIPT)
-        run = subprocess.run(command, capture_output=True, text=True, timeout=600)
-        if run.returncode != 0:
-            sys.stderr.write(run.stderr)
-            print("the driver exited with %d" % run.returncode)
+        lines = played_states(args.binary, args.movie, SCRIPT)
+        if lines is None:
             return 1
-        lines = run.stdout.splitlines()
 
     with open(SCRIPT, encoding="utf-8") as f:
         expected_lines = sum(1 for line in f if line.strip() == "state")
