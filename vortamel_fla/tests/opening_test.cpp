@@ -2,6 +2,7 @@
 // and the end of a game.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "vortamel_fla/tests/game_fixture.h"
@@ -235,13 +236,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Opening, LimarAfterEveryOpeningStillMeetsEveryLockOnceInOrder) {
   std::vector<Levels> met;
-  while (m().abiertos < 5) {
+  // One opening a lock at most: a wrong rule ends the loop rather than hangs it.
+  for (int opening = 0; opening < 5 && m().abiertos < 5; ++opening) {
     met.push_back(game.code());
     game.openShownLock();
     game.limar();
     game.tick(68);
   }
   ASSERT_EQ(met.size(), 5u);
+  ASSERT_EQ(m().abiertos, 5) << "five openings, five locks";
   for (int place = 0; place < 5; ++place) {
     EXPECT_EQ(met[static_cast<std::size_t>(place)], levelCode(entry(place))) << "place " << place;
   }
@@ -255,7 +258,10 @@ struct VerdictCase {
   int extraTries;  // failed presses of ABRIR
   int extraKeys;   // presses of OTRA LLAVE
   int message;
+  int keysAtEnd = 0;  // if set, OTRA LLAVE before the last lock up to this many keys used
 };
+
+void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.name; }
 
 class Verdict : public Opening, public ::testing::WithParamInterface<VerdictCase> {};
 
@@ -265,6 +271,12 @@ TEST_P(Verdict, FifthLockShowsTheSignWithItsMessage) {
     game.otra();
   }
   for (int place = 0; place < 5; ++place) {
+    if (place == 4 && c.keysAtEnd > 0) {
+      ASSERT_LE(m().usadas, c.keysAtEnd) << "the game took more keys than the case wants";
+      for (int k = 0; k < 10 && m().usadas < c.keysAtEnd; ++k) {
+        game.otra();  // a fresh key: the last lock is cut from it without another
+      }
+    }
     game.openShownLock();
     if (place == 0) {
       for (int t = 0; t < c.extraTries; ++t) {
@@ -277,6 +289,9 @@ TEST_P(Verdict, FifthLockShowsTheSignWithItsMessage) {
   }
   ASSERT_EQ(m().abiertos, 5);
   EXPECT_EQ(m().intentos, 5 + c.extraTries);
+  if (c.keysAtEnd > 0) {
+    EXPECT_EQ(m().usadas, c.keysAtEnd);
+  }
   EXPECT_EQ(m().letrero->x(), 160);
   EXPECT_EQ(m().letrero->y(), 438);
   EXPECT_EQ(m().letrero->currentFrame(), c.message);
@@ -293,9 +308,14 @@ TEST_P(Verdict, FifthLockShowsTheSignWithItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Opening, Verdict,
+    // At the edges: 5 tries and 5 keys are not too many, 6 are.
     ::testing::Values(VerdictCase{"Clean", 0, 0, 1}, VerdictCase{"SixTries", 1, 0, 2},
                       VerdictCase{"SixKeys", 0, 5, 3}, VerdictCase{"Both", 1, 5, 4},
-                      VerdictCase{"ManyOfBoth", 7, 9, 4}),
+                      VerdictCase{"ManyOfBoth", 7, 9, 4},
+                      VerdictCase{"FiveTriesFiveKeys", 0, 0, 1, 5},
+                      VerdictCase{"SixTriesFiveKeys", 1, 0, 2, 5},
+                      VerdictCase{"FiveTriesSixKeys", 0, 0, 3, 6},
+                      VerdictCase{"SixTriesSixKeys", 1, 0, 4, 6}),
     [](const ::testing::TestParamInfo<VerdictCase>& tp) { return tp.param.name; });
 
 TEST_F(Opening, SignTakesEveryTapButReiniciar) {
