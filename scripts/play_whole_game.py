@@ -108,9 +108,13 @@ def play(driver, message):
     too_many_tries = message in (2, 4)
     too_many_keys = message in (3, 4)
     state = driver.state()
-    while state["frame"] != 300:
+    for _ in range(1000):
+        if state["frame"] == 300:
+            break
         driver.tick(1)
         state = driver.state()
+    else:
+        raise RuntimeError("the title screen did not come within 1000 ticks")
     driver.tap(JUGAR)
     state = driver.state()
     if state["frame"] != 301:

@@ -34,7 +34,9 @@ TEST(TickSchedule, NoDriftOverTenMinutesOfIrregularWaits) {
   Clock::time_point now = kStart;
   std::uint64_t ticks = 0;
   const Clock::time_point end = kStart + seconds(600);
-  while (now < end) {
+  // About one wake-up a tick (one woken early takes none): the bound is far
+  // above that, so a schedule that stops moving on fails rather than hangs.
+  for (int wakeUps = 0; now < end && wakeUps < 600 * 24 * 4; ++wakeUps) {
     ticks += schedule.take(now);
     EXPECT_GT(schedule.nextDue(), now);
     now = std::max(now, schedule.nextDue() + milliseconds(jitter(random)));

@@ -30,7 +30,7 @@ TEST(StartUp, LoadingFrameStopsUntilTheCheckPassesThenPlaysOn) {
 
 TEST(StartUp, IntroReachesTheTitle298AdvancesAfterFrameTwoAndWaitsThere) {
   Game game;
-  while (game.root().currentFrame() == 1) {
+  for (int i = 0; i < 10 && game.root().currentFrame() == 1; ++i) {
     game.tick();
   }
   ASSERT_EQ(game.root().currentFrame(), 2);
