@@ -27,8 +27,11 @@ using vortamel_fla::kLimarInRow;
 using vortamel_fla::kPinTipY;
 using vortamel_fla::kPinX;
 
-constexpr double kKeyArtX = ids::kKeyArtScaleX, kKeyArtY = ids::kKeyArtScaleY;
-constexpr double kButton = ids::kGameButtonScale;
+// Written out, not taken from the builder, so that a wrong constant there shows:
+// the key art (cutting machine, key, pins) at 28072/65536 across and 33953/65536
+// down, the game's buttons at 63898/65536, their 80 x 40 faces 78 x 39 px.
+constexpr double kKeyArtX = 0.4283447265625, kKeyArtY = 0.5180816650390625;
+constexpr double kButton = 0.975006103515625;
 
 struct Seen {
   std::uint16_t id;
