@@ -132,7 +132,7 @@ nlohmann::ordered_json DriverSession::state() {
 void DriverSession::shot(const ShotCommand& command) {
   // The stage as it stands now, pointer and all, even between ticks.
   try {
-    render::writePng(player_->drawList(), command.scale, command.file);
+    renderer_.writePng(player_->drawList(), command.scale, command.file);
   } catch (const std::runtime_error& error) {
     throw std::runtime_error("cannot write the shot " + inQuotes(command.file) + ": " +
                              error.what());

@@ -64,6 +64,7 @@ class DriverSession : private ShellOutputs, private AudioSink {
   // nothing, a link is not opened.
   void present(const player::DrawList& frame) override;
   AudioSink& audio() override { return *this; }
+  render::Renderer& renderer() override { return renderer_; }
   void openLink(const std::string& url) override;
   // AudioSink
   void play(const std::string& name, sound::StereoSamples samples) override;
@@ -73,6 +74,7 @@ class DriverSession : private ShellOutputs, private AudioSink {
   GameWatch watch_;
   std::ostream& log_;
   std::vector<SoundStart> sounds_;
+  render::Renderer renderer_;  // before the host, which hears its reports
   ShellHost host_;
   std::unique_ptr<player::Player> player_;
   std::unique_ptr<LoopStep> step_;

@@ -225,7 +225,7 @@ bool SdlWindow::makeTarget(int width, int height) {
   }
   canvas_.reset();
   try {
-    canvas_ = std::make_unique<render::StageCanvas>(width, height);
+    canvas_ = std::make_unique<render::StageCanvas>(width, height, renderer_);
     cairo_surface_t* pixels = canvas_->surface();
     // Cairo's ARGB32 is SDL's ARGB8888: both native-endian 32-bit pixels.
     stagePixels_ = SDL_CreateRGBSurfaceWithFormatFrom(

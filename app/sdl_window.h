@@ -38,6 +38,7 @@ class SdlWindow : public Shell {
   bool waitForInput(Clock::time_point deadline, std::vector<PointerEvent>& events) override;
   void present(const player::DrawList& frame) override;
   AudioSink& audio() override { return *audio_; }
+  render::Renderer& renderer() override { return renderer_; }
   void openLink(const std::string& url) override;
   // The pointer is an I-beam over text.
   void showTextCursor(bool pointerOverText) override;
@@ -61,6 +62,7 @@ class SdlWindow : public Shell {
   std::ostream& log_;
   player::StageSize stage_;
   SDL_Window* window_ = nullptr;
+  render::Renderer renderer_;
   std::unique_ptr<render::StageCanvas> canvas_;  // the stage at its size in the window
   SDL_Surface* stagePixels_ = nullptr;           // the same pixels, for SDL to copy
   std::unique_ptr<SdlAudio> audio_;

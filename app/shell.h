@@ -11,6 +11,7 @@
 
 #include "app/tick_schedule.h"
 #include "player/draw_list.h"
+#include "render/renderer.h"
 #include "sound/sound_mixer.h"
 
 namespace app {
@@ -41,6 +42,10 @@ class ShellOutputs {
 
   // Shows one frame.
   virtual void present(const player::DrawList& frame) = 0;
+
+  // What the shell draws its frames and shots with; the host hears what it
+  // leaves out.
+  virtual render::Renderer& renderer() = 0;
 
   virtual AudioSink& audio() = 0;
 

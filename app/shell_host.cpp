@@ -7,7 +7,13 @@
 
 namespace app {
 ShellHost::ShellHost(ShellOutputs& shell, std::ostream& log)
-    : shell_(shell), log_(log), sounds_(log) {}
+    : shell_(shell), log_(log), sounds_(log) {
+  // Pictures left out and drawing past a frame's budget are limits met
+  // while playing, told as the player's own are.
+  shell_.renderer().setReport([this](const std::string& message) { movieWarning(message); });
+}
+
+ShellHost::~ShellHost() { shell_.renderer().setReport({}); }
 
 void ShellHost::soundStarted(const swf::DefineSound& sound, const std::string& name) {
   // A sound the movie exports no name for is called by its id.

@@ -16,25 +16,6 @@ namespace {
 
 constexpr std::uint16_t kSquareId = 1;
 
-swf::Movie stage(std::vector<swf::Tag> tags) {
-  swf::Movie movie;
-  movie.header.version = 11;
-  movie.header.frameSize = {0, 6400, 0, 9600};
-  movie.header.frameRate = swf::Fixed8{24 * 256};
-  movie.header.frameCount = 1;
-  movie.tags = std::move(tags);
-  movie.tags.push_back({swf::ShowFrame{}});
-  return movie;
-}
-
-swf::PlaceObject place(std::uint16_t depth, std::uint16_t id) {
-  swf::PlaceObject p;
-  p.depth = depth;
-  p.characterId = id;
-  p.matrix = swf::Matrix{};
-  return p;
-}
-
 swf::FillStyle solid(swf::Rgba color) {
   swf::FillStyle fill;
   fill.color = color;
@@ -64,13 +45,32 @@ swf::DefineSprite spritePlacing(std::uint16_t id, std::uint16_t child, int copie
   s.id = id;
   s.frameCount = 1;
   for (int c = 0; c < copies; ++c) {
-    s.tags.push_back({place(static_cast<std::uint16_t>(c + 1), child)});
+    s.tags.push_back({placing(static_cast<std::uint16_t>(c + 1), child)});
   }
   s.tags.push_back({swf::ShowFrame{}});
   return s;
 }
 
 }  // namespace
+
+swf::Movie oneFrame(std::vector<swf::Tag> tags) {
+  swf::Movie movie;
+  movie.header.version = 11;
+  movie.header.frameSize = {0, 6400, 0, 9600};
+  movie.header.frameRate = swf::Fixed8{24 * 256};
+  movie.header.frameCount = 1;
+  movie.tags = std::move(tags);
+  movie.tags.push_back({swf::ShowFrame{}});
+  return movie;
+}
+
+swf::PlaceObject placing(std::uint16_t depth, std::uint16_t id) {
+  swf::PlaceObject p;
+  p.depth = depth;
+  p.characterId = id;
+  p.matrix = swf::Matrix{};
+  return p;
+}
 
 swf::Movie multiplyingSprites(int levels, int copies) {
   std::vector<swf::Tag> tags{{square(kSquareId, 4)}};
@@ -80,8 +80,8 @@ swf::Movie multiplyingSprites(int levels, int copies) {
     const auto child = i + 1 < levels ? static_cast<std::uint16_t>(id + 1) : kSquareId;
     tags.push_back({spritePlacing(id, child, copies)});
   }
-  tags.push_back({place(1, first)});
-  return stage(std::move(tags));
+  tags.push_back({placing(1, first)});
+  return oneFrame(std::move(tags));
 }
 
 swf::Movie spriteRing(int count) {
@@ -92,25 +92,26 @@ swf::Movie spriteRing(int count) {
     const auto next = i + 1 < count ? static_cast<std::uint16_t>(id + 1) : first;
     tags.push_back({spritePlacing(id, next, 1)});
   }
-  tags.push_back({place(1, first)});
-  return stage(std::move(tags));
+  tags.push_back({placing(1, first)});
+  return oneFrame(std::move(tags));
 }
 
 swf::Movie shapeOfEdges(std::size_t edges) {
-  return stage({{square(kSquareId, edges)}, {place(1, kSquareId)}});
+  return oneFrame({{square(kSquareId, edges)}, {placing(1, kSquareId)}});
 }
 
 swf::Movie manyShapes(std::size_t bytes, std::size_t edgesEach) {
   // Every shape is the same size in the file: write one to learn it.
   // Small squares: short edges, as few bits each as the format allows.
   constexpr swf::Twips kSide = 20;
-  const std::size_t one = swf::writeMovie(stage({{square(kSquareId, edgesEach, kSide)}})).size() -
-                          swf::writeMovie(stage({})).size();
+  const std::size_t one =
+      swf::writeMovie(oneFrame({{square(kSquareId, edgesEach, kSide)}})).size() -
+      swf::writeMovie(oneFrame({})).size();
   std::vector<swf::Tag> tags;
   for (std::size_t made = 0, id = kSquareId; made < bytes; made += one, ++id) {
     tags.push_back({square(static_cast<std::uint16_t>(id), edgesEach, kSide)});
   }
-  return stage(std::move(tags));
+  return oneFrame(std::move(tags));
 }
 
 swf::Movie declaredPicture(std::uint32_t width, std::uint32_t height) {
@@ -126,7 +127,7 @@ swf::Movie declaredPicture(std::uint32_t width, std::uint32_t height) {
   fill.bitmapId = 2;
   fill.matrix.scale = std::pair{swf::Fixed16{20 << 16}, swf::Fixed16{20 << 16}};
   frame.shape.fills = {fill};
-  return stage({{picture}, {frame}, {place(1, kSquareId)}});
+  return oneFrame({{picture}, {frame}, {placing(1, kSquareId)}});
 }
 
 swf::Movie ofVersion(std::uint8_t version) {
@@ -151,9 +152,9 @@ swf::Movie textWithoutFont() {
   field.fontId = 41;
   field.fontHeight = 240;
   field.initialText = "hola";
-  swf::PlaceObject fieldAt = place(2, 4);
+  swf::PlaceObject fieldAt = placing(2, 4);
   fieldAt.matrix->translateY = 800;
-  return stage({{text}, {field}, {place(1, 3)}, {fieldAt}});
+  return oneFrame({{text}, {field}, {placing(1, 3)}, {fieldAt}});
 }
 
 swf::Movie sounds(const swf::Bytes& mp3) {
@@ -169,10 +170,10 @@ swf::Movie sounds(const swf::Bytes& mp3) {
   for (std::size_t i = 4; i < damaged.size(); i += 7) {
     damaged[i] = static_cast<std::uint8_t>(damaged[i] ^ 0x5A);
   }
-  return stage({{defineSound(5, mp3)},
-                {defineSound(6, damaged)},
-                {swf::StartSound{5, {}}},
-                {swf::StartSound{6, {}}}});
+  return oneFrame({{defineSound(5, mp3)},
+                   {defineSound(6, damaged)},
+                   {swf::StartSound{5, {}}},
+                   {swf::StartSound{6, {}}}});
 }
 
 std::size_t save(const std::string& path, const swf::Movie& movie) {

@@ -7,10 +7,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "swf/types.h"
 
 namespace crafted {
+
+// A movie of one frame on a 320 x 480 stage holding `tags`.
+swf::Movie oneFrame(std::vector<swf::Tag> tags);
+
+// A placement of character `id` at `depth`, where it was defined.
+swf::PlaceObject placing(std::uint16_t depth, std::uint16_t id);
 
 // `levels` sprites, each placing the next `copies` times; the last places a
 // small square. The main timeline places the first.

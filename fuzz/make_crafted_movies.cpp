@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz/crafted_drawing_movies.h"
 #include "fuzz/crafted_movies.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,15 @@ int main(int argc, char** argv) {
       {"picture_16384x4096", [] { return crafted::declaredPicture(16384, 4096); }},
       {"version_99", [] { return crafted::ofVersion(99); }},
       {"text_without_font", [] { return crafted::textWithoutFont(); }},
+      {"pictures_150_of_4096", [] { return crafted::manyPictures(150, 4096); }},
+      {"progressive_16384", [] { return crafted::progressivePicture(16384, 12); }},
+      {"progressive_4096_100_scans", [] { return crafted::progressivePicture(4096, 100); }},
+      {"shape_100k_x500", [] { return crafted::placedShape(100'000, 500); }},
+      {"shape_1m_x20000", [] { return crafted::placedShape(999'000, 20'000); }},
+      {"glyph_100k_x10200", [] { return crafted::repeatedGlyph(100'000, 10'200); }},
+      {"line_400k_3277px", [] { return crafted::wideLine(400'000, 65'535); }},
+      {"masks_1000_deep", [] { return crafted::nestedMasks(1000); }},
+      {"text_10mb_line", [] { return crafted::longLine(std::size_t{10} << 20); }},
   };
   try {
     for (const auto& [name, make] : movies) {

@@ -17,7 +17,6 @@
 #include "player/class_registry.h"
 #include "player/movie_structure.h"
 #include "player/player.h"
-#include "render/bitmap_cache.h"
 #include "render/renderer.h"
 #include "sound/sound_bank.h"
 #include "swf/reader.h"
@@ -51,7 +50,9 @@ void drawOnce(const player::DrawList& list) {
   // past the corner clipped.
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 96);
   cairo_t* cr = cairo_create(surface);
-  render::draw(list, cr, 0.2);
+  // Pictures left out are told nowhere either; pictures of this movie are
+  // not kept for the next one.
+  render::Renderer().draw(list, cr, 0.2);
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
 }
@@ -68,12 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const player::MovieRefused&) {
     return 0;
   }
-  // Pictures left out are told nowhere either.
-  static const bool quiet = [] {
-    render::BitmapCache::shared().setReport({});
-    return true;
-  }();
-  (void)quiet;
   NoOutput nowhere;
   std::ostream log(&nowhere);
   FuzzHost host(log);
@@ -94,7 +89,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     player.tick();
     drawOnce(player.drawList());
   }
-  // Pictures of this movie are not kept for the next one.
-  render::BitmapCache::shared().clear();
   return 0;
 }

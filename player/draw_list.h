@@ -62,6 +62,7 @@ struct TextDraw {
   const GlyphOutlines* outlines = nullptr;  // the font's, ready built; or none
   std::vector<TextBackground> backgrounds;
   swf::Rgba backgroundColor;
+  std::uint16_t character = 0;  // the text, field or label it belongs to, for reports
 };
 
 // Masks: the commands between BeginMask and BeginMasked are the mask's

@@ -32,7 +32,8 @@ class Builder {
         field(static_cast<const TextField&>(o), world, color);
         break;
       case DisplayKind::StaticText:
-        runs(texts_.of(static_cast<const StaticText&>(o)).runs, world, color);
+        runs(texts_.of(static_cast<const StaticText&>(o)).runs, world, color,
+             internal::node(o).characterId);
         break;
       case DisplayKind::Button: {
         const auto& button = static_cast<const SimpleButton&>(o);
@@ -82,18 +83,21 @@ class Builder {
 
   void field(const TextField& f, const Affine& world, const ColorXf& color) {
     const LaidOutText& text = texts_.of(f);
+    const std::uint16_t id = internal::node(f).characterId;
     if (f.selectionBeginIndex() == f.selectionEndIndex()) {
-      runs(text.runs, world, color);
+      runs(text.runs, world, color, id);
       return;
     }
-    runs(selectedRuns(text, f.selectionBeginIndex(), f.selectionEndIndex()), world, color);
+    runs(selectedRuns(text, f.selectionBeginIndex(), f.selectionEndIndex()), world, color, id);
   }
 
-  void runs(const std::vector<TextDraw>& list, const Affine& world, const ColorXf& color) {
+  void runs(const std::vector<TextDraw>& list, const Affine& world, const ColorXf& color,
+            std::uint16_t character) {
     for (const TextDraw& run : list) {
       TextDraw placed = run;
       placed.matrix = concat(world, run.matrix);
       placed.colorXf = concat(color, run.colorXf);
+      placed.character = character;
       if (run.font != nullptr) {
         placed.outlines = &outlines_.of(*run.font);
       }

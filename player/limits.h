@@ -38,6 +38,20 @@ inline constexpr std::size_t kDecodedBytes = std::size_t{256} << 20;
 inline constexpr double kTextSize = 10'000;
 inline constexpr double kLetterSpacing = 10'000;
 
+// Drawing: what one picture and one frame may cost. What a frame draws past
+// them is left out of it (render/frame_budget.h).
+// Scans of one progressive JPEG, each a pass over the whole picture (an
+// ordinary progressive picture has about ten).
+inline constexpr std::size_t kPictureScans = 100;
+// Edges one frame draws, every placement of a shape and every glyph of a
+// run counted anew.
+inline constexpr std::size_t kFrameEdges = 500'000;
+// Lines one frame draws, as the pen's square at each segment, in square
+// stage pixels (a 3 px line of 10,000 segments takes 90,000).
+inline constexpr double kFrameLineArea = 1e8;
+// Masks inside masks, each a layer of the frame's size held while drawing.
+inline constexpr std::size_t kMaskDepth = 16;
+
 // SWF versions the reader knows. Every version is stored the same way, so a
 // movie outside this range is read and played; it is reported, since such a
 // movie was not made for a player like this one.

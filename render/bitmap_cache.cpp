@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iostream>
 
-#include "player/limits.h"
 #include "render/color_transform.h"
 
 namespace render {
@@ -124,9 +122,7 @@ Surface paintedCopy(cairo_surface_t* source, cairo_pattern_t* fill,
 
 }  // namespace
 
-BitmapCache::BitmapCache(std::size_t byteLimit)
-    : byteLimit_(byteLimit),
-      report_([](const std::string& message) { std::cerr << "MOVIE: " << message << "\n"; }) {}
+BitmapCache::BitmapCache(std::size_t byteLimit) : byteLimit_(byteLimit) {}
 
 void BitmapCache::beginFrame() {
   std::lock_guard lock(mutex_);
@@ -167,7 +163,23 @@ void BitmapCache::reportOnce(const swf::DefineBitsJpeg& bitmap, const std::strin
 }
 
 void BitmapCache::decodeInto(Entry& entry, const swf::DefineBitsJpeg& bitmap) {
+  // The room is made from the size the header declares, before any pixel
+  // is decoded: a picture that would not be held costs no decoding.
   try {
+    const std::size_t wanted = pictureSize(bitmap).bytes();
+    entry.leftOutBytes = 0;
+    if (!makeRoom(wanted)) {
+      entry.leftOutBytes = wanted;
+      // One report for every picture left out so: a movie past the budget
+      // may show many at once.
+      if (!toldNoRoom_) {
+        toldNoRoom_ = true;
+        reportOnce(bitmap, "the pictures on screen already take the " +
+                               std::to_string(byteLimit_ >> 20) +
+                               " MB the player holds decoded (and others may be left out so)");
+      }
+      return;
+    }
     entry.picture = decodeBitmap(bitmap);
   } catch (const BitmapError& error) {
     entry.failed = true;
@@ -175,15 +187,8 @@ void BitmapCache::decodeInto(Entry& entry, const swf::DefineBitsJpeg& bitmap) {
     return;
   }
   const std::size_t added = bytesOf(entry.picture.get());
-  entry.leftOutBytes = 0;
-  if (!makeRoom(added)) {
-    entry.picture.reset();
-    entry.leftOutBytes = added;
-    reportOnce(bitmap, "the pictures on screen already take the " +
-                           std::to_string(byteLimit_ >> 20) + " MB the player holds decoded");
-    return;
-  }
   bytes_ += added;
+  makeRoom(0);
 }
 
 BitmapCache::Entry& BitmapCache::entryFor(const swf::DefineBitsJpeg& bitmap) {
@@ -304,11 +309,6 @@ std::size_t BitmapCache::bytes() const {
 void BitmapCache::setReport(Report report) {
   std::lock_guard lock(mutex_);
   report_ = std::move(report);
-}
-
-BitmapCache& BitmapCache::shared() {
-  static BitmapCache cache(player::limits::kDecodedBytes);
-  return cache;
 }
 
 }  // namespace render

@@ -27,7 +27,7 @@ namespace render {
 
 class BitmapCache {
  public:
-  // Where reports of pictures left out go (standard error unless set).
+  // Where reports of pictures left out go (nowhere unless set).
   using Report = std::function<void(const std::string&)>;
 
   explicit BitmapCache(std::size_t byteLimit);
@@ -59,9 +59,6 @@ class BitmapCache {
   // Bytes of decoded pixels held, copies included.
   [[nodiscard]] std::size_t bytes() const;
   void setReport(Report report);
-
-  // The one cache behind render::draw, within the player's limit.
-  static BitmapCache& shared();
 
  private:
   // Where a device copy stands and how it was filtered.
@@ -103,6 +100,7 @@ class BitmapCache {
   std::uint64_t frame_ = 1;
   Report report_;
   std::set<std::uint64_t> reported_;  // fingerprints
+  bool toldNoRoom_ = false;
 };
 
 }  // namespace render

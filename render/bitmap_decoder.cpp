@@ -20,7 +20,26 @@ struct JpegErrors {
   jpeg::ErrorGlue glue;
   // Set when the header declares a picture past the limits.
   std::uint64_t tooLargeWidth = 0, tooLargeHeight = 0;
+  bool tooManyScans = false;
+  // The size the header declares, once read.
+  std::uint64_t width = 0, height = 0;
 };
+
+// libjpeg's own memory, all of which a picture within the limits needs: its
+// coefficients (a progressive picture keeps them whole, up to four
+// components of two bytes a pixel), with room for the tables and rows.
+constexpr long kJpegMemory = static_cast<long>(8 * player::limits::kPicturePixels + (16 << 20));
+
+// A progressive picture is read scan by scan before its first row comes
+// out, each scan a pass over the whole picture: their count is bounded.
+void countScans(j_common_ptr common) {
+  auto* info = reinterpret_cast<j_decompress_ptr>(common);
+  if (info->input_scan_number > static_cast<int>(player::limits::kPictureScans)) {
+    // The message is told from the flag, not from libjpeg's code.
+    static_cast<JpegErrors*>(info->client_data)->tooManyScans = true;
+    info->err->error_exit(common);
+  }
+}
 
 std::string sizeText(std::uint64_t width, std::uint64_t height) {
   return "picture of " + std::to_string(width) + " x " + std::to_string(height) +
@@ -28,7 +47,8 @@ std::string sizeText(std::uint64_t width, std::uint64_t height) {
          " pixels, " + std::to_string(player::limits::kPictureSide) + " on a side)";
 }
 
-// Pictures past the limits are refused before their pixels are allocated.
+// Pictures past the limits are refused before their pixels are allocated,
+// and before libjpeg buffers anything.
 bool checkedSize(std::uint64_t width, std::uint64_t height) {
   return width > 0 && height > 0 && width <= player::limits::kPictureSide &&
          height <= player::limits::kPictureSide && width * height <= player::limits::kPicturePixels;
@@ -53,15 +73,32 @@ Surface newSurface(int width, int height) {
 // Decodes into `surface`'s pixels, which the caller has sized from the
 // header read here. Only plain C data lives in this frame across setjmp.
 bool decodeJpegInto(std::span<const std::uint8_t> data, JpegErrors& errors,
-                    jpeg_decompress_struct& info, Surface& surface) {
+                    jpeg_decompress_struct& info, jpeg_progress_mgr& progress, Surface& surface,
+                    bool headerOnly) {
   info.err = jpeg::attach(errors.glue);
   if (setjmp(errors.glue.jump) != 0) {
     jpeg_destroy_decompress(&info);
     return false;
   }
   jpeg_create_decompress(&info);
+  info.mem->max_memory_to_use = kJpegMemory;
+  info.client_data = &errors;
+  progress.progress_monitor = countScans;
+  info.progress = &progress;
   jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
+  if (!checkedSize(info.image_width, info.image_height)) {
+    errors.tooLargeWidth = info.image_width;
+    errors.tooLargeHeight = info.image_height;
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  errors.width = info.image_width;
+  errors.height = info.image_height;
+  if (headerOnly) {
+    jpeg_destroy_decompress(&info);
+    return true;
+  }
   // Cairo's ARGB32 is a native-endian word: B, G, R, A in memory here.
   info.out_color_space = JCS_EXT_BGRA;
   jpeg_start_decompress(&info);
@@ -93,7 +130,10 @@ bool decodeJpegInto(std::span<const std::uint8_t> data, JpegErrors& errors,
 static_assert(std::endian::native == std::endian::little,
               "the JPEG output layout assumes a little-endian machine");
 
-Surface decodeJpeg(std::span<const std::uint8_t> data) {
+// Decodes the JPEG, or with `headerOnly` reads no more than its header and
+// hands back no surface. Throws BitmapError.
+Surface decodeJpeg(std::span<const std::uint8_t> data, bool headerOnly,
+                   PictureSize* size = nullptr) {
   // Old tools put an extra end-of-image and start-of-image marker first.
   static constexpr std::uint8_t kErroneousHeader[] = {0xFF, 0xD9, 0xFF, 0xD8};
   if (data.size() >= 4 && std::memcmp(data.data(), kErroneousHeader, 4) == 0) {
@@ -101,13 +141,24 @@ Surface decodeJpeg(std::span<const std::uint8_t> data) {
   }
   JpegErrors errors;
   jpeg_decompress_struct info{};
+  jpeg_progress_mgr progress{};
   Surface surface;
-  if (!decodeJpegInto(data, errors, info, surface)) {
-    throw BitmapError(errors.tooLargeWidth != 0
-                          ? sizeText(errors.tooLargeWidth, errors.tooLargeHeight)
-                          : std::string("bad JPEG data: ") + errors.glue.message);
+  if (!decodeJpegInto(data, errors, info, progress, surface, headerOnly)) {
+    if (errors.tooLargeWidth != 0) {
+      throw BitmapError(sizeText(errors.tooLargeWidth, errors.tooLargeHeight));
+    }
+    if (errors.tooManyScans) {
+      throw BitmapError("progressive JPEG of more than " +
+                        std::to_string(player::limits::kPictureScans) + " scans");
+    }
+    throw BitmapError(std::string("bad JPEG data: ") + errors.glue.message);
   }
-  cairo_surface_mark_dirty(surface.get());
+  if (size != nullptr) {
+    *size = {errors.width, errors.height};
+  }
+  if (surface != nullptr) {
+    cairo_surface_mark_dirty(surface.get());
+  }
   return surface;
 }
 
@@ -222,15 +273,36 @@ void applyAlpha(cairo_surface_t* surface, std::span<const std::uint8_t> packed) 
   cairo_surface_mark_dirty(surface);
 }
 
+bool isPng(std::span<const std::uint8_t> data) {
+  static constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  return data.size() >= 8 && std::memcmp(data.data(), kPngSignature, 8) == 0;
+}
+
 }  // namespace
+
+PictureSize pictureSize(const swf::DefineBitsJpeg& bitmap) {
+  std::span<const std::uint8_t> data(bitmap.jpegData);
+  PictureSize size;
+  if (isPng(data)) {
+    png_uint_32 width = 0, height = 0;
+    if (!readPngSize(data, width, height)) {
+      throw BitmapError("bad PNG data");
+    }
+    if (!checkedSize(width, height)) {
+      throw BitmapError(sizeText(width, height));
+    }
+    return {width, height};
+  }
+  decodeJpeg(data, true, &size);
+  return size;
+}
 
 Surface decodeBitmap(const swf::DefineBitsJpeg& bitmap) {
   std::span<const std::uint8_t> data(bitmap.jpegData);
-  static constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  bool isPng = data.size() >= 8 && std::memcmp(data.data(), kPngSignature, 8) == 0;
-  Surface surface = isPng ? decodePng(data) : decodeJpeg(data);
+  const bool png = isPng(data);
+  Surface surface = png ? decodePng(data) : decodeJpeg(data, false);
   // A PNG brings its own alpha; the tag's plane goes with JPEG data only.
-  if (!isPng && !bitmap.alphaData.empty()) {
+  if (!png && !bitmap.alphaData.empty()) {
     applyAlpha(surface.get(), bitmap.alphaData);
   }
   return surface;

@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -21,6 +23,15 @@ struct SurfaceDeleter {
   void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+// The size a picture declares, read from its header alone. Throws
+// BitmapError on a header it cannot read or a size past the player's limits.
+struct PictureSize {
+  std::uint64_t width = 0, height = 0;
+  // What the decoded picture takes, at 4 bytes a pixel.
+  [[nodiscard]] std::size_t bytes() const { return static_cast<std::size_t>(width * height * 4); }
+};
+PictureSize pictureSize(const swf::DefineBitsJpeg& bitmap);
 
 // Decodes the picture into a premultiplied ARGB32 surface. Throws
 // BitmapError on a picture it cannot read, or an alpha plane that does not

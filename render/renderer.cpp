@@ -124,7 +124,36 @@ std::optional<DeviceBox> maskBox(const DrawContext& ctx,
 
 }  // namespace
 
-void draw(const player::DrawList& list, cairo_t* cr, double scale) {
+Renderer::Renderer() : pictures_(player::limits::kDecodedBytes) {
+  pictures_.setReport([this](const std::string& message) { tell(message); });
+}
+
+Renderer::Renderer(Report report) : Renderer() { report_ = std::move(report); }
+
+Renderer::~Renderer() = default;
+
+void Renderer::setReport(Report report) { report_ = std::move(report); }
+
+void Renderer::tell(const std::string& message) {
+  if (report_) {
+    report_(message);
+  }
+}
+
+std::optional<player::DrawList> Renderer::withinBudget(const player::DrawList& list) {
+  return render::withinBudget(list, [this](OverBudget why, const std::string& message) {
+    if (toldOver_.insert(why).second) {
+      tell(message);
+    }
+  });
+}
+
+void Renderer::draw(const player::DrawList& list, cairo_t* cr, double scale) {
+  const std::optional<player::DrawList> fitted = withinBudget(list);
+  drawFitted(fitted ? *fitted : list, cr, scale);
+}
+
+void Renderer::drawFitted(const player::DrawList& list, cairo_t* cr, double scale) {
   if (cr == nullptr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
     return;
   }
@@ -145,7 +174,7 @@ void draw(const player::DrawList& list, cairo_t* cr, double scale) {
   DrawContext ctx;
   ctx.cr = cr;
   ctx.bitmaps = list.bitmaps;
-  ctx.cache = &BitmapCache::shared();
+  ctx.cache = &pictures_;
   ctx.cache->beginFrame();
   cairo_get_matrix(cr, &ctx.stage);
   {
@@ -169,7 +198,7 @@ ShotSize shotSize(double stageWidth, double stageHeight, double scale) {
   return {std::round(stageWidth * scale), std::round(stageHeight * scale)};
 }
 
-void writePng(const player::DrawList& list, double scale, const std::string& path) {
+void Renderer::writePng(const player::DrawList& list, double scale, const std::string& path) {
   const ShotSize size = shotSize(list.stageWidth, list.stageHeight, scale);
   if (!size.drawable()) {
     throw std::runtime_error("cannot draw the stage at scale " + std::to_string(scale));

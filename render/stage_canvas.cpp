@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
-#include "render/bitmap_cache.h"
 #include "render/cairo_paths.h"
 #include "render/draw_context.h"
 #include "render/renderer.h"
@@ -48,9 +49,10 @@ std::optional<DeviceBox> markBox(const DrawContext& ctx, const player::DrawComma
 
 }  // namespace
 
-StageCanvas::StageCanvas(int width, int height)
+StageCanvas::StageCanvas(int width, int height, Renderer& renderer)
     : width_(width),
       height_(height),
+      renderer_(renderer),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {
   if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface_);
@@ -136,7 +138,10 @@ PixelRect StageCanvas::changed(const player::DrawList& list, double scale) const
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-PixelRect StageCanvas::draw(const player::DrawList& list, double scale) {
+PixelRect StageCanvas::draw(const player::DrawList& whole, double scale) {
+  // What a frame leaves out is not drawn, nor looked at for what changed.
+  std::optional<player::DrawList> fitted = renderer_.withinBudget(whole);
+  const player::DrawList& list = fitted ? *fitted : whole;
   const PixelRect rect = changed(list, scale);
   if (!rect.empty()) {
     cairo_t* cr = cairo_create(surface_);
@@ -146,11 +151,15 @@ PixelRect StageCanvas::draw(const player::DrawList& list, double scale) {
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    render::draw(list, cr, scale);
+    renderer_.draw(list, cr, scale);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
   }
-  last_ = list;
+  if (fitted) {
+    last_ = std::move(*fitted);
+  } else {
+    last_ = whole;
+  }
   lastScale_ = scale;
   return rect;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "player/draw_list.h"
+#include "render/renderer.h"
 
 namespace render {
 
@@ -20,14 +21,14 @@ struct PixelRect {
 
 class StageCanvas {
  public:
-  // A picture of width x height device pixels; throws std::runtime_error
-  // when it cannot be made.
-  StageCanvas(int width, int height);
+  // A picture of width x height device pixels, drawn with `renderer`, which
+  // must outlive it; throws std::runtime_error when it cannot be made.
+  StageCanvas(int width, int height, Renderer& renderer);
   ~StageCanvas();
   StageCanvas(const StageCanvas&) = delete;
   StageCanvas& operator=(const StageCanvas&) = delete;
 
-  // Draws `list` at `scale` (as render::draw does) over what the last frame
+  // Draws `list` at `scale` (as Renderer::draw does) over what the last frame
   // left; returns the rectangle whose pixels may have changed (empty when
   // none did). The first frame, and any whose scale, size, background or
   // mask layout differs, is drawn whole.
@@ -41,6 +42,7 @@ class StageCanvas {
   [[nodiscard]] PixelRect changed(const player::DrawList& list, double scale) const;
 
   int width_, height_;
+  Renderer& renderer_;
   cairo_surface_t* surface_;
   std::optional<player::DrawList> last_;
   double lastScale_ = 0;

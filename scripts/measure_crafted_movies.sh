@@ -27,7 +27,9 @@ measure() {  # LABEL COMMAND...
 echo "| movie | exit | wall | peak memory | first message |"
 echo "|---|---|---|---|---|"
 for movie in sprites_2p20 sprites_25_levels sprite_ring_42 shape_400k_edges shape_2m_edges \
-  picture_16384x4096 version_99 text_without_font; do
+  picture_16384x4096 version_99 text_without_font pictures_150_of_4096 progressive_16384 \
+  progressive_4096_100_scans shape_100k_x500 shape_1m_x20000 glyph_100k_x10200 \
+  line_400k_3277px masks_1000_deep text_10mb_line; do
   measure "$movie (play)" "$build/vortamel" --headless --seed 1 --movie "$work/$movie.swf" \
     "$work/play.txt"
 done

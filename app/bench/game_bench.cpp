@@ -167,7 +167,7 @@ class Canvas {
       : scale_(scale),
         drawing_(drawing),
         kept_(static_cast<int>(std::lround(320 * scale)),
-              static_cast<int>(std::lround(480 * scale))) {}
+              static_cast<int>(std::lround(480 * scale)), renderer_) {}
 
   void draw(const player::DrawList& list) {
     if (drawing_ == Drawing::AsTheWindow) {
@@ -175,7 +175,7 @@ class Canvas {
       return;
     }
     cairo_t* cr = cairo_create(kept_.surface());
-    render::draw(list, cr, scale_);
+    renderer_.draw(list, cr, scale_);
     cairo_destroy(cr);
     cairo_surface_flush(kept_.surface());
   }
@@ -183,6 +183,7 @@ class Canvas {
  private:
   double scale_;
   Drawing drawing_;
+  render::Renderer renderer_;  // before the canvas that draws with it
   render::StageCanvas kept_;
 };
 

@@ -23,10 +23,12 @@ class CountingShell : public ShellOutputs, public AudioSink {
  public:
   void present(const player::DrawList&) override { ++presented; }
   AudioSink& audio() override { return *this; }
+  render::Renderer& renderer() override { return drawing; }
   void openLink(const std::string&) override {}
   void play(const std::string&, sound::StereoSamples) override {}
   void showTextCursor(bool pointerOverText) override { overText = pointerOverText; }
   void copyText(const std::string& text) override { copied.push_back(text); }
+  render::Renderer drawing;
   int presented = 0;
   bool overText = false;
   std::vector<std::string> copied;

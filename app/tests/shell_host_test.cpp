@@ -15,11 +15,13 @@ class FakeShell : public Shell, public AudioSink {
   bool waitForInput(Clock::time_point, std::vector<PointerEvent>&) override { return false; }
   void present(const player::DrawList&) override {}
   AudioSink& audio() override { return *this; }
+  render::Renderer& renderer() override { return drawing; }
   void openLink(const std::string& url) override { opened.push_back(url); }
   void play(const std::string& name, sound::StereoSamples samples) override {
     played.emplace_back(name, std::move(samples));
   }
 
+  render::Renderer drawing;
   std::vector<std::string> opened;
   std::vector<std::pair<std::string, sound::StereoSamples>> played;
 };

@@ -25,9 +25,10 @@ void drawFrame(benchmark::State& state, const player::DrawList& list, double sca
   int h = static_cast<int>(std::lround(list.stageHeight * scale));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(surface);
-  render::draw(list, cr, scale);  // decodes and caches the pictures once
-  for (auto _ : state) {          // NOLINT(clang-analyzer-deadcode.DeadStores)
-    render::draw(list, cr, scale);
+  render::Renderer renderer;
+  renderer.draw(list, cr, scale);  // decodes and caches the pictures once
+  for (auto _ : state) {           // NOLINT(clang-analyzer-deadcode.DeadStores)
+    renderer.draw(list, cr, scale);
     cairo_surface_flush(surface);
     benchmark::ClobberMemory();
   }
@@ -43,7 +44,7 @@ void savePng(const player::DrawList& list, const std::string& name) {
   }
   for (int scale : {1, 3}) {
     std::string path = std::string(folder) + "/" + name + "_x" + std::to_string(scale) + ".png";
-    render::writePng(list, scale, path);
+    render::Renderer().writePng(list, scale, path);
     std::cerr << "wrote " << path << "\n";
   }
 }

@@ -132,7 +132,7 @@ swf::DefineFont3 ringFont() {
   return font;
 }
 
-swf::Bytes encodeJpeg(const Picture& p, int quality) {
+swf::Bytes encodeJpeg(const Picture& p, int quality, int progressiveScans) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -149,6 +149,23 @@ swf::Bytes encodeJpeg(const Picture& p, int quality) {
   for (int c = 0; c < 3; ++c) {
     info.comp_info[c].h_samp_factor = 1;
     info.comp_info[c].v_samp_factor = 1;
+  }
+  // The DC of every component, then one AC coefficient of one component a
+  // scan: first its high bits, then, past 189 scans, its last bit.
+  std::vector<jpeg_scan_info> script;
+  if (progressiveScans > 0) {
+    constexpr int kBands = 3 * 63;
+    if (progressiveScans > 1 + 2 * kBands) {
+      throw std::logic_error("too many scans asked for");
+    }
+    script.push_back({3, {0, 1, 2, 0}, 0, 0, 0, 0});
+    for (int i = 0; i + 1 < progressiveScans; ++i) {
+      const int band = i % kBands, k = 1 + band % 63;
+      const bool refine = i >= kBands;
+      script.push_back({1, {band / 63, 0, 0, 0}, k, k, refine ? 1 : 0, refine ? 0 : 1});
+    }
+    info.scan_info = script.data();
+    info.num_scans = static_cast<int>(script.size());
   }
   jpeg_start_compress(&info, TRUE);
   std::vector<unsigned char> row(static_cast<std::size_t>(p.width) * 3);
@@ -171,7 +188,7 @@ swf::Bytes encodeJpeg(const Picture& p, int quality) {
 
 swf::Bytes declaringSize(swf::Bytes jpeg, std::uint32_t width, std::uint32_t height) {
   for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {
-    if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC1)) {  // frame header
+    if (jpeg[i] == 0xFF && jpeg[i + 1] >= 0xC0 && jpeg[i + 1] <= 0xC2) {  // frame header
       jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8);
       jpeg[i + 6] = static_cast<std::uint8_t>(height);
       jpeg[i + 7] = static_cast<std::uint8_t>(width >> 8);
@@ -235,12 +252,13 @@ swf::DefineBitsJpeg pictureTag(std::uint16_t id, const Picture& p, bool withAlph
   return tag;
 }
 
-Shot::Shot(const player::DrawList& list, double scale)
+Shot::Shot(const player::DrawList& list, double scale, Renderer* renderer)
     : surface_(cairo_image_surface_create(
           CAIRO_FORMAT_ARGB32, static_cast<int>(std::lround(list.stageWidth * scale)),
           static_cast<int>(std::lround(list.stageHeight * scale)))) {
   cairo_t* cr = cairo_create(surface_);
-  render::draw(list, cr, scale);
+  Renderer fresh;
+  (renderer != nullptr ? *renderer : fresh).draw(list, cr, scale);
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
 }

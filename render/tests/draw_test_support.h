@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "player/draw_list.h"
+#include "render/renderer.h"
 #include "swf/types.h"
 
 namespace render::testing {
@@ -45,7 +46,8 @@ struct Picture {
   int width = 0, height = 0;
   std::vector<swf::Rgba> pixels;  // row by row; alpha goes to the plane
 };
-swf::Bytes encodeJpeg(const Picture& p, int quality = 100);
+// With `progressiveScans`, a progressive JPEG of that many scans (1 to 379).
+swf::Bytes encodeJpeg(const Picture& p, int quality = 100, int progressiveScans = 0);
 swf::Bytes packAlpha(const Picture& p);
 // The JPEG with its frame header saying width x height while its data holds
 // the picture it was made from, as in a crafted movie.
@@ -72,8 +74,9 @@ class Pictures : public player::BitmapLookup {
 // A drawn stage, read back pixel by pixel (not premultiplied).
 class Shot {
  public:
-  Shot(const player::DrawList& list, double scale);
-  // A PNG written by render::writePng; throws std::runtime_error when it
+  // Drawn with `renderer`, or with a renderer of its own.
+  Shot(const player::DrawList& list, double scale, Renderer* renderer = nullptr);
+  // A PNG written by Renderer::writePng; throws std::runtime_error when it
   // cannot be read.
   explicit Shot(const std::string& pngPath);
   ~Shot();

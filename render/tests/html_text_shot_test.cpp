@@ -55,7 +55,7 @@ std::unique_ptr<Shot> shotOf(const swf::Movie& movie, const std::string& name) {
   // Named for this process: test runs of other checkouts share the folder.
   const auto path = std::filesystem::temp_directory_path() /
                     ("html_text_shot_" + name + "_" + std::to_string(getpid()) + ".png");
-  writePng(played.player->drawList(), 1, path.string());
+  Renderer().writePng(played.player->drawList(), 1, path.string());
   auto shot = std::make_unique<Shot>(path.string());
   std::filesystem::remove(path);
   return shot;

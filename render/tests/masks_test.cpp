@@ -123,7 +123,7 @@ TEST_F(Masks, UnbalancedMarkersNeitherCrashNorLeakState) {
     cairo_matrix_t before;
     cairo_get_matrix(cr, &before);
     auto list = listOf(std::move(c.commands));
-    render::draw(list, cr, 1);
+    Renderer().draw(list, cr, 1);
     EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
     cairo_matrix_t afterDraw;
     cairo_get_matrix(cr, &afterDraw);

@@ -151,5 +151,65 @@ TEST_F(Budget, APictureWithoutRoomIsLeftOutOnceAndComesWhenRoomIsMade) {
   EXPECT_LE(cache_.bytes(), kPictureBytes * 5 / 2);
 }
 
+TEST_F(Budget, APictureWithoutRoomIsNotDecodedAtAll) {
+  // Its alpha plane is broken: decoding it would say so.
+  tags_[2].version = 3;
+  tags_[2].alphaData = {1, 2, 3};
+  frame({0, 1, 2});
+  ASSERT_EQ(reports_.said.size(), 1U);
+  EXPECT_NE(reports_.said.front().find("picture 3 is left out: the pictures on screen"),
+            std::string::npos)
+      << reports_.said.front();
+  EXPECT_EQ(cache_.bytes(), 2 * kPictureBytes);
+}
+
+struct ScanCase {
+  int scans;
+  bool drawn;
+};
+
+class ProgressiveScans : public ::testing::TestWithParam<ScanCase> {};
+
+TEST_P(ProgressiveScans, PastTheLimitAreLeftOutWithOneReport) {
+  const auto [scans, drawn] = GetParam();
+  swf::DefineBitsJpeg tag = pictureTag(7, grey(16), false);
+  tag.jpegData = encodeJpeg(grey(16), 90, scans);
+  BitmapCache cache(player::limits::kDecodedBytes);
+  Reports reports;
+  cache.setReport(reports.sink());
+  for (int frame = 0; frame < 2; ++frame) {
+    cache.beginFrame();
+    EXPECT_EQ(cache.picture(tag) != nullptr, drawn) << scans << " scans";
+  }
+  if (drawn) {
+    EXPECT_TRUE(reports.said.empty()) << reports.said.front();
+  } else {
+    ASSERT_EQ(reports.said.size(), 1U);
+    EXPECT_NE(reports.said.front().find("picture 7 is left out: progressive JPEG of more than " +
+                                        std::to_string(player::limits::kPictureScans)),
+              std::string::npos)
+        << reports.said.front();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Crafted, ProgressiveScans,
+    ::testing::Values(ScanCase{10, true},
+                      ScanCase{static_cast<int>(player::limits::kPictureScans), true},
+                      ScanCase{static_cast<int>(player::limits::kPictureScans) + 1, false}));
+
+TEST(ProgressivePicture, DeclaringTooMuchIsRefusedAtItsHeader) {
+  swf::DefineBitsJpeg tag = pictureTag(7, grey(16), false);
+  tag.jpegData = declaringSize(encodeJpeg(grey(16), 90, 12), 16384, 16384);
+  EXPECT_THROW(pictureSize(tag), BitmapError);
+  try {
+    decodeBitmap(tag);
+    ADD_FAILURE() << "decoded";
+  } catch (const BitmapError& error) {
+    EXPECT_NE(std::string(error.what()).find("picture of 16384 x 16384"), std::string::npos)
+        << error.what();
+  }
+}
+
 }  // namespace
 }  // namespace render::testing

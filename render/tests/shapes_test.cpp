@@ -220,7 +220,7 @@ TEST(Shapes, StageClipsWhatLiesOutside) {
   player::DrawList list = listOf({place(square)}, 20, 10);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
   cairo_t* cr = cairo_create(surface);
-  render::draw(list, cr, 1);
+  Renderer().draw(list, cr, 1);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));

@@ -113,7 +113,8 @@ TEST_P(CanvasChange, LooksLikeTheFrameDrawnWhole) {
   GetParam().edit(frames, second.commands);
   for (double scale : {1.0, 2.5, 3.0}) {
     const int w = static_cast<int>(120 * scale), h = static_cast<int>(90 * scale);
-    StageCanvas canvas(w, h);
+    Renderer kept, fresh;
+    StageCanvas canvas(w, h, kept);
     canvas.draw(first, scale);
     canvas.draw(first, scale);  // the picture stands still: drawn from its copy
     const PixelRect rect = canvas.draw(second, scale);
@@ -122,8 +123,8 @@ TEST_P(CanvasChange, LooksLikeTheFrameDrawnWhole) {
     // The same frame drawn whole, its picture from its copy as well.
     cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(whole);
-    render::draw(second, cr, scale);
-    render::draw(second, cr, scale);
+    fresh.draw(second, cr, scale);
+    fresh.draw(second, cr, scale);
     cairo_destroy(cr);
     cairo_surface_flush(whole);
     EXPECT_TRUE(samePixels(canvas.surface(), whole)) << "scale " << scale;

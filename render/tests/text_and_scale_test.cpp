@@ -185,7 +185,7 @@ TEST(Scale, ThreeTimesMakesA960By1440PictureWithCrispEdges) {
   // Named for this process: test runs of other checkouts share the folder.
   auto path = std::filesystem::temp_directory_path() /
               ("render_scale3_test_" + std::to_string(getpid()) + ".png");
-  render::writePng(list, 3, path.string());
+  Renderer().writePng(list, 3, path.string());
   cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
   EXPECT_EQ(cairo_image_surface_get_width(png), 960);
@@ -210,9 +210,10 @@ TEST(Scale, ThreeTimesMakesA960By1440PictureWithCrispEdges) {
 
 TEST(Scale, WritingWhereNoFileCanBeMadeThrows) {
   player::DrawList list;
-  EXPECT_THROW(render::writePng(list, 1, "/nonexistent-folder/shot.png"), std::runtime_error);
-  EXPECT_THROW(render::writePng(list, 0, "/tmp/never.png"), std::runtime_error);
-  EXPECT_THROW(render::writePng(list, 1e9, "/tmp/never.png"), std::runtime_error);
+  Renderer renderer;
+  EXPECT_THROW(renderer.writePng(list, 1, "/nonexistent-folder/shot.png"), std::runtime_error);
+  EXPECT_THROW(renderer.writePng(list, 0, "/tmp/never.png"), std::runtime_error);
+  EXPECT_THROW(renderer.writePng(list, 1e9, "/tmp/never.png"), std::runtime_error);
 }
 
 }  // namespace
