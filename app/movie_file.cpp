@@ -4,12 +4,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "app/out_of_memory.h"
 #include "app/printable.h"
 #include "player/movie_structure.h"
+#include "swf/limits.h"
 #include "swf/reader.h"
 
 namespace app {
@@ -29,19 +29,20 @@ MovieFile loadMovieFile(const std::string& path) {
   if (error) {
     throw MovieFileError("cannot read the movie " + shown + ": " + error.message());
   }
-  if (size > kMaxMovieBytes) {
+  if (size > swf::limits::kFileBytes) {
     throw MovieFileError("the movie " + shown + " is too large (" + std::to_string(size) +
-                         " bytes)");
+                         " bytes, more than the " + std::to_string(swf::limits::kFileBytes >> 20) +
+                         " MB a movie may have)");
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     throw MovieFileError("cannot read the movie " + shown + ": " + std::strerror(errno));
   }
-  const std::vector<std::uint8_t> bytes = during(Work::Reading, [&in] {
-    return std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>()};
-  });
-  if (in.bad()) {
+  // Read whole at the size it has: no growing copies of a large file.
+  std::vector<std::uint8_t> bytes = during(
+      Work::Reading, [size] { return std::vector<std::uint8_t>(static_cast<std::size_t>(size)); });
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad() || static_cast<std::size_t>(in.gcount()) != bytes.size()) {
     throw MovieFileError("cannot read the movie " + shown + ": read error");
   }
   try {

@@ -20,11 +20,9 @@ struct MovieFile {
   std::uint32_t length = 0;  // of the file, in bytes
 };
 
-// Larger files are refused before they are read.
-inline constexpr std::uintmax_t kMaxMovieBytes = 64u << 20;
-
 // Throws MovieFileError whose message names the file and what is wrong
-// with it (for a malformed file: the tag and the byte offset).
+// with it (for a malformed file: the tag and the byte offset). A file
+// larger than swf::limits::kFileBytes is refused before it is read.
 MovieFile loadMovieFile(const std::string& path);
 
 }  // namespace app

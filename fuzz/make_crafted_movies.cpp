@@ -1,5 +1,6 @@
 // Writes the large crafted movies that scripts/measure_crafted_movies.sh
 // plays and dumps, each asking far more than the player's limits allow.
+#include <cstddef>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "fuzz/crafted_drawing_movies.h"
 #include "fuzz/crafted_movies.h"
+#include "fuzz/crafted_reader_movies.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -35,11 +37,30 @@ int main(int argc, char** argv) {
       {"masks_1000_deep", [] { return crafted::nestedMasks(1000); }},
       {"text_10mb_line", [] { return crafted::longLine(std::size_t{10} << 20); }},
   };
+  // Made byte by byte: each the largest that the reader's budget lets
+  // through, and one near the file cap that it refuses.
+  constexpr std::size_t kNearCap = std::size_t{60} << 20;
+  const std::vector<std::pair<std::string, swf::Bytes (*)()>> files = {
+      {"sprites_65535_frames", [] { return crafted::emptyFrameSprites(340'000); }},
+      {"sprites_65535_frames_60mb", [] { return crafted::emptyFrameSprites(kNearCap / 8); }},
+      {"unknown_tags", [] { return crafted::unknownTags(340'000); }},
+      {"unknown_tags_60mb", [] { return crafted::unknownTags(kNearCap / 2); }},
+      {"text_0bit_glyphs", [] { return crafted::zeroBitText(31'000); }},
+      {"text_0bit_glyphs_60mb", [] { return crafted::zeroBitText(kNearCap / 2); }},
+      {"shape_10bit_edges_60mb", [] { return crafted::tenBitEdges(kNearCap * 8 / 10); }},
+      {"scenes_labels", [] { return crafted::scenesAndLabels(800'000); }},
+      {"scenes_labels_60mb", [] { return crafted::scenesAndLabels(kNearCap / 20); }},
+  };
   try {
     for (const auto& [name, make] : movies) {
       std::string path = folder;
       path.append("/").append(name).append(".swf");
       std::cout << path << " " << crafted::save(path, make()) << " bytes\n";
+    }
+    for (const auto& [name, make] : files) {
+      std::string path = folder;
+      path.append("/").append(name).append(".swf");
+      std::cout << path << " " << crafted::saveFile(path, make()) << " bytes\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "crafted_movies: " << e.what() << "\n";

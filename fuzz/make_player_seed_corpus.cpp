@@ -1,7 +1,8 @@
 // Writes the player fuzzer's seed corpus: small crafted movies (deep and
 // wide sprite trees, a ring, a shape of many edges, pictures declaring huge
 // sizes, unknown versions, texts without their font, good and damaged
-// sounds), the reader's small movie, and movies binding the game's classes.
+// sounds, records of few bits, counts of empty frames), the reader's small
+// movie, and movies binding the game's classes.
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "fuzz/crafted_movies.h"
+#include "fuzz/crafted_reader_movies.h"
 #include "swf/testing/sample_movies.h"
 
 namespace {
@@ -63,14 +65,28 @@ int main(int argc, char** argv) {
       {"small_movie", swf::samples::smallMovie()},
       {"game_classes", bindingGameClasses()},
   };
+  const std::vector<std::pair<std::string, swf::Bytes>> files = {
+      {"sprites_65535_frames", crafted::emptyFrameSprites(40)},
+      {"unknown_tags", crafted::unknownTags(200)},
+      {"text_0bit_glyphs", crafted::zeroBitText(20)},
+      {"shape_10bit_edges", crafted::tenBitEdges(2000)},
+      {"scenes_labels", crafted::scenesAndLabels(100)},
+  };
+  const auto pathOf = [&folder](const std::string& name) {
+    std::string path = folder;
+    return path.append("/").append(name).append(".swf");
+  };
   try {
     for (const auto& [name, movie] : seeds) {
-      crafted::save(folder + "/" + name + ".swf", movie);
+      crafted::save(pathOf(name), movie);
+    }
+    for (const auto& [name, file] : files) {
+      crafted::saveFile(pathOf(name), file);
     }
   } catch (const std::exception& e) {
     std::cerr << "player_fuzz_seeds: " << e.what() << "\n";
     return 1;
   }
-  std::cout << "wrote " << seeds.size() << " seed movies to " << folder << "\n";
+  std::cout << "wrote " << seeds.size() + files.size() << " seed movies to " << folder << "\n";
   return 0;
 }

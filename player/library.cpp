@@ -23,26 +23,28 @@ void splitFrames(const std::vector<swf::Tag>& tags, int declared, Timeline& t) {
   const auto shown = std::count_if(tags.begin(), tags.end(), [](const swf::Tag& tag) {
     return std::holds_alternative<swf::ShowFrame>(tag.body);
   });
-  const auto count = declared > 0 ? declared : std::max<int>(static_cast<int>(shown), 1);
-  t.frames.assign(static_cast<std::size_t>(count), {});
-  std::size_t frame = 0;
+  t.totalFrames = declared > 0 ? declared : std::max<int>(static_cast<int>(shown), 1);
+  int frame = 1;
   for (const auto& tag : tags) {
     const auto& body = tag.body;
     if (std::holds_alternative<swf::ShowFrame>(body)) {
       ++frame;
       continue;
     }
-    if (frame >= t.frames.size()) {
+    if (frame > t.totalFrames) {
       break;
     }
     if (std::holds_alternative<swf::PlaceObject>(body) ||
         std::holds_alternative<swf::RemoveObject>(body) ||
         std::holds_alternative<swf::StartSound>(body)) {
-      t.frames[frame].push_back(&body);
+      t.tags.push_back(&body);
+      t.tagFrames.push_back(frame);
     } else if (const auto* label = std::get_if<swf::FrameLabel>(&body)) {
-      t.labels.emplace(label->name, static_cast<int>(frame) + 1);
+      t.labels.emplace(label->name, frame);
     }
   }
+  t.tags.shrink_to_fit();
+  t.tagFrames.shrink_to_fit();
 }
 
 }  // namespace
@@ -81,6 +83,12 @@ Library::Library(const swf::Movie& movie) {
                },
                tag.body);
   }
+}
+
+std::span<const swf::TagBody* const> Timeline::tagsOf(int frame) const {
+  const auto [first, last] = std::equal_range(tagFrames.begin(), tagFrames.end(), frame);
+  const auto begin = static_cast<std::size_t>(first - tagFrames.begin());
+  return std::span(tags).subspan(begin, static_cast<std::size_t>(last - first));
 }
 
 const swf::TagBody* Library::character(std::uint16_t id) const {

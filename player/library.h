@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,13 +15,19 @@
 
 namespace player {
 
-// What all instances of a timeline share.
+// What all instances of a timeline share. A frame that holds nothing takes
+// no room: a sprite may declare 65,535 frames in a few bytes.
 struct Timeline {
   std::uint16_t id = 0;  // 0: the main timeline
-  // frames[i]: the control tags of frame i + 1 (placements, removals, sounds).
-  std::vector<std::vector<const swf::TagBody*>> frames;
+  int totalFrames = 1;
+  // The control tags of every frame (placements, removals, sounds) in
+  // order, and the 1-based frame of each.
+  std::vector<const swf::TagBody*> tags;
+  std::vector<int> tagFrames;
   std::map<std::string, int, std::less<>> labels;  // name -> 1-based frame
-  [[nodiscard]] int frameCount() const { return static_cast<int>(frames.size()); }
+  [[nodiscard]] int frameCount() const { return totalFrames; }
+  // The control tags of one frame (1-based), in order.
+  [[nodiscard]] std::span<const swf::TagBody* const> tagsOf(int frame) const;
 };
 
 class Library : public BitmapLookup {

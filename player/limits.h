@@ -1,6 +1,7 @@
-// How much one movie may ask of the player, in one place. Each limit is far
-// beyond what real movies need (our own movie uses a small fraction of every
-// one) and keeps a crafted movie within seconds and a few hundred megabytes.
+// How much one movie may ask of the player, in one place (what its file may
+// ask of the reader is in swf/limits.h). Each limit is far beyond what real
+// movies need (our own movie uses a small fraction of every one) and keeps a
+// crafted movie within seconds and a few hundred megabytes.
 //
 // A movie that breaks a limit in its structure (a sprite that holds itself
 // through others, a shape of too many records, sprites nested too deep) is
@@ -11,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "swf/limits.h"
+
 namespace player::limits {
 
 // Display objects the timelines keep alive at once (instances of sprites,
@@ -20,8 +23,9 @@ inline constexpr std::size_t kDisplayObjects = 50'000;
 // Sprites and buttons held inside one another, the main timeline being 1.
 inline constexpr std::size_t kNestingDepth = 100;
 
-// Records of one shape or glyph (edges and style changes alike).
-inline constexpr std::size_t kShapeRecords = 1'000'000;
+// Records of one shape or glyph (edges and style changes alike): the
+// reader's limit, checked again for movies made in memory.
+inline constexpr std::size_t kShapeRecords = swf::limits::kShapeRecords;
 
 // One decoded picture: pixels in all and on its longer side.
 inline constexpr std::uint64_t kPicturePixels = std::uint64_t{1} << 24;  // 4096 x 4096

@@ -120,7 +120,7 @@ void startSound(PlayerContext& ctx, const swf::StartSound& s) {
 }
 
 void startSounds(PlayerContext& ctx, const Timeline& t, int frame) {
-  for (const swf::TagBody* tag : t.frames[static_cast<std::size_t>(frame - 1)]) {
+  for (const swf::TagBody* tag : t.tagsOf(frame)) {
     if (const auto* s = std::get_if<swf::StartSound>(tag)) {
       startSound(ctx, *s);
     }
@@ -130,7 +130,7 @@ void startSounds(PlayerContext& ctx, const Timeline& t, int frame) {
 // One frame on from the one before: the frame's tags applied in order.
 void applyFrame(PlayerContext& ctx, MovieClip& clip, int frame) {
   const Timeline& t = *internal::clipState(clip).timeline;
-  for (const swf::TagBody* tag : t.frames[static_cast<std::size_t>(frame - 1)]) {
+  for (const swf::TagBody* tag : t.tagsOf(frame)) {
     if (const auto* r = std::get_if<swf::RemoveObject>(tag)) {
       auto existing = clip.childAtDepth(r->depth);
       if (existing && internal::node(*existing).placedByTimeline) {
@@ -161,7 +161,7 @@ void applyFrame(PlayerContext& ctx, MovieClip& clip, int frame) {
 std::map<std::int32_t, DepthState> stateAt(const Timeline& t, int frame) {
   std::map<std::int32_t, DepthState> state;
   for (int f = 1; f <= frame; ++f) {
-    for (const swf::TagBody* tag : t.frames[static_cast<std::size_t>(f - 1)]) {
+    for (const swf::TagBody* tag : t.tagsOf(f)) {
       if (const auto* r = std::get_if<swf::RemoveObject>(tag)) {
         state.erase(r->depth);
         continue;

@@ -14,18 +14,25 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   >/dev/null
 cmake --build "$build" --target swf_read_fuzzer swf_fuzz_seeds player_fuzzer player_fuzz_seeds -- -j3
 
-fuzz() {  # NAME FUZZER TIMEOUT SEED-COMMAND...
-  local name=$1 fuzzer=$2 timeout=$3
-  shift 3
+# The limits (swf/limits.h, player/limits.h) keep any movie within 300 MB:
+# one allocation past that is a finding. The sanitizers' shadow memory and
+# quarantine take about as much again as the program, hence the larger cap
+# on the whole process.
+malloc_limit=300
+
+fuzz() {  # NAME FUZZER TIMEOUT RSS-LIMIT-MB SEED-COMMAND...
+  local name=$1 fuzzer=$2 timeout=$3 rss_limit=$4
+  shift 4
   local corpus="$build/fuzz-corpus/$name" artifacts="$build/fuzz-findings/$name"
   rm -rf "$corpus" "$artifacts"
   mkdir -p "$corpus" "$artifacts"
   "$@" "$corpus"
-  "$build/$fuzzer" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 \
-    -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus"
+  "$build/$fuzzer" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb="$rss_limit" \
+    -malloc_limit_mb="$malloc_limit" -max_len=65536 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" "$corpus"
   echo "fuzz $name: no finding in ${seconds} s"
 }
 
-fuzz reader swf_read_fuzzer 10 "$build/swf_fuzz_seeds"
+fuzz reader swf_read_fuzzer 10 1024 "$build/swf_fuzz_seeds"
 # Inputs that reach the display-object limit take seconds under the sanitizers.
-fuzz player player_fuzzer 60 "$build/player_fuzz_seeds" sound/tests/data/tone_mono_22k.mp3
+fuzz player player_fuzzer 60 2048 "$build/player_fuzz_seeds" sound/tests/data/tone_mono_22k.mp3

@@ -7,8 +7,9 @@
 
 namespace swf {
 
-BitReader::BitReader(std::span<const std::uint8_t> data, std::size_t base, std::uint16_t tagCode)
-    : data_(data), base_(base), tagCode_(tagCode) {}
+BitReader::BitReader(std::span<const std::uint8_t> data, std::size_t base, std::uint16_t tagCode,
+                     RecordBudget* budget)
+    : data_(data), base_(base), tagCode_(tagCode), budget_(budget) {}
 
 void BitReader::fail(const std::string& what) const { throw ParseError(what, tagCode_, offset()); }
 
@@ -146,7 +147,7 @@ BitReader BitReader::slice(std::size_t count) { return slice(count, tagCode_); }
 BitReader BitReader::slice(std::size_t count, std::uint16_t tagCode) {
   align();
   need(count);
-  BitReader sub(data_.subspan(pos_, count), base_ + pos_, tagCode);
+  BitReader sub(data_.subspan(pos_, count), base_ + pos_, tagCode, budget_);
   pos_ += count;
   return sub;
 }
@@ -157,6 +158,21 @@ std::size_t BitReader::remaining() const {
 }
 
 std::size_t BitReader::position() const { return pos_ + (bitPos_ != 0 ? 1 : 0); }
+
+void BitReader::expectBytesFor(std::size_t count, std::size_t leastBytes, const char* what) const {
+  if (leastBytes != 0 && count > remaining() / leastBytes) {
+    fail(std::to_string(count) + " " + what + " declared, more than the " +
+         std::to_string(remaining()) + " bytes left can hold");
+  }
+}
+
+void BitReader::chargeBytes(std::size_t count, std::size_t size, const char* what) {
+  if (budget_ != nullptr && !budget_->take(count, size)) {
+    fail(std::string(what) + (count > 1 ? " (" + std::to_string(count) + ")" : "") +
+         ": the records read from the movie would pass " + std::to_string(budget_->total() >> 20) +
+         " MB, the most a movie may decode");
+  }
+}
 
 void BitReader::expectEnd(const char* what) const {
   if (remaining() != 0) {

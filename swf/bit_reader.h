@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "swf/record_budget.h"
 #include "swf/types.h"
 
 namespace swf {
@@ -18,7 +19,10 @@ namespace swf {
 class BitReader {
  public:
   // `base` is the slice's offset in the file; `tagCode` the tag it belongs to.
-  BitReader(std::span<const std::uint8_t> data, std::size_t base, std::uint16_t tagCode);
+  // The records read through it, and through its slices, are charged to
+  // `budget` (none: no bound, for tests of single records).
+  BitReader(std::span<const std::uint8_t> data, std::size_t base, std::uint16_t tagCode,
+            RecordBudget* budget = nullptr);
 
   // Bit fields.
   std::uint32_t ub(unsigned bits);
@@ -49,16 +53,34 @@ class BitReader {
   [[nodiscard]] std::uint16_t tagCode() const { return tagCode_; }
   [[nodiscard]] bool atEnd() const { return remaining() == 0; }
 
+  // Before `count` records of type T are decoded: throws unless their room
+  // fits in the movie's record budget, and takes it. `what` names them.
+  template <class T>
+  void charge(std::size_t count, const char* what) {
+    chargeBytes(count, sizeof(T), what);
+  }
+  // As charge, for records whose count the file declares before them:
+  // first throws unless the bytes left can hold `count` records of at least
+  // `leastBytes` bytes each.
+  template <class T>
+  void expectRecords(std::size_t count, std::size_t leastBytes, const char* what) {
+    expectBytesFor(count, leastBytes, what);
+    chargeBytes(count, sizeof(T), what);
+  }
+  void expectBytesFor(std::size_t count, std::size_t leastBytes, const char* what) const;
+
   // Throws unless every byte of the slice was used.
   void expectEnd(const char* what) const;
   [[noreturn]] void fail(const std::string& what) const;
 
  private:
   void need(std::size_t count) const;
+  void chargeBytes(std::size_t count, std::size_t size, const char* what);
 
   std::span<const std::uint8_t> data_;
   std::size_t base_;
   std::uint16_t tagCode_;
+  RecordBudget* budget_;
   std::size_t pos_ = 0;  // next whole byte, or the byte being read bit by bit
   unsigned bitPos_ = 0;  // bits already taken from data_[pos_]
 };

@@ -5,6 +5,7 @@
 
 #include "swf/basic_records.h"
 #include "swf/bit_reader.h"
+#include "swf/limits.h"
 #include "swf/tag_bodies.h"
 #include "swf/tag_codes.h"
 #include "swf/tag_list.h"
@@ -91,13 +92,18 @@ BodyReader bodyReader(TagCode code) {
   }
 }
 
-// Hands each tag to `each` as it is read, End excepted.
-void readTagsInto(BitReader& in, bool insideSprite, const std::function<void(Tag&&)>& each) {
+// Hands each tag to `each` as it is read, End excepted; charges each to
+// the budget unless the caller has charged for them all.
+void readTagsInto(BitReader& in, bool insideSprite, bool charged,
+                  const std::function<void(Tag&&)>& each) {
   walkTags(in, [&](const TagHeader& header, BitReader& body) {
     const auto code = static_cast<TagCode>(header.code);
     if (code == TagCode::End) {
       body.expectEnd("End");
       return;
+    }
+    if (!charged) {
+      body.charge<Tag>(1, "tags");
     }
     const BodyReader reader = bodyReader(code);
     if (reader == nullptr) {
@@ -113,13 +119,22 @@ void readTagsInto(BitReader& in, bool insideSprite, const std::function<void(Tag
   });
 }
 
+// The list is sized once, before any tag is read: a list of many small
+// tags is refused before it takes its room, and takes no more than it holds.
 std::vector<Tag> readTags(BitReader& in, bool insideSprite) {
+  const std::size_t count = countTags(in);
+  in.charge<Tag>(count, "tags");
   std::vector<Tag> tags;
-  readTagsInto(in, insideSprite, [&tags](Tag&& tag) { tags.push_back(std::move(tag)); });
+  tags.reserve(count);
+  readTagsInto(in, insideSprite, true, [&tags](Tag&& tag) { tags.push_back(std::move(tag)); });
   return tags;
 }
 
 Header readHeader(BitReader& in, std::size_t fileSize) {
+  if (fileSize > limits::kFileBytes) {
+    in.fail("file of " + std::to_string(fileSize) + " bytes, more than the " +
+            std::to_string(limits::kFileBytes >> 20) + " MB a movie may have");
+  }
   const std::string signature = in.chars(3);
   if (signature == "CWS" || signature == "ZWS") {
     in.fail("compressed movie (" + signature + "): only uncompressed FWS files are read");
@@ -141,7 +156,11 @@ Header readHeader(BitReader& in, std::size_t fileSize) {
 }
 
 std::vector<TagExtent> listTagsIn(BitReader& in) {
+  // End is listed too.
+  const std::size_t count = countTags(in) + 1;
+  in.charge<TagExtent>(count, "tags");
   std::vector<TagExtent> extents;
+  extents.reserve(count);
   walkTags(in, [&](const TagHeader& header, BitReader& body) {
     TagExtent e{header.code, header.offset, header.length, {}};
     if (static_cast<TagCode>(header.code) == TagCode::DefineSprite) {
@@ -157,7 +176,12 @@ std::vector<TagExtent> listTagsIn(BitReader& in) {
 }  // namespace
 
 Movie readMovie(std::span<const std::uint8_t> file) {
-  BitReader in(file, 0, kNoTag);
+  RecordBudget budget;
+  return readMovie(file, budget);
+}
+
+Movie readMovie(std::span<const std::uint8_t> file, RecordBudget& budget) {
+  BitReader in(file, 0, kNoTag, &budget);
   Movie movie;
   movie.header = readHeader(in, file.size());
   movie.tags = readTags(in, false);
@@ -165,14 +189,16 @@ Movie readMovie(std::span<const std::uint8_t> file) {
 }
 
 Header readMovieTags(std::span<const std::uint8_t> file, const std::function<void(Tag&&)>& each) {
-  BitReader in(file, 0, kNoTag);
+  RecordBudget budget;
+  BitReader in(file, 0, kNoTag, &budget);
   const Header header = readHeader(in, file.size());
-  readTagsInto(in, false, each);
+  readTagsInto(in, false, false, each);
   return header;
 }
 
 std::vector<TagExtent> listTags(std::span<const std::uint8_t> file) {
-  BitReader in(file, 0, kNoTag);
+  RecordBudget budget;
+  BitReader in(file, 0, kNoTag, &budget);
   readHeader(in, file.size());
   return listTagsIn(in);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "swf/record_budget.h"
 #include "swf/types.h"
 
 namespace swf {
@@ -29,13 +30,17 @@ class ParseError : public std::runtime_error {
 };
 
 // Reads an uncompressed ("FWS") movie. Throws ParseError, never reads past
-// the buffer.
+// the buffer; refuses a file larger than limits::kFileBytes, or one whose
+// records would take more than the budget (limits::kDecodedBytes unless
+// given), before their memory is taken.
 Movie readMovie(std::span<const std::uint8_t> file);
+Movie readMovie(std::span<const std::uint8_t> file, RecordBudget& budget);
 
 // Reads the movie one top-level tag at a time, handing each to `each` and
 // keeping none, for tools that need not hold a whole movie at once; gives
-// the header. Throws ParseError as readMovie does, once the tags before the
-// fault have been handed on.
+// the header. Throws ParseError as readMovie does, under the same limits
+// (each tag counted as if kept), once the tags before the fault have been
+// handed on.
 Header readMovieTags(std::span<const std::uint8_t> file, const std::function<void(Tag&&)>& each);
 
 // Where one tag lies in a file: for tools that show sizes as stored.
@@ -47,7 +52,8 @@ struct TagExtent {
 };
 
 // The tags of a file as stored, End included, without decoding their
-// bodies (sprites excepted). Throws ParseError as readMovie does.
+// bodies (sprites excepted). Throws ParseError as readMovie does, under
+// the same limits.
 std::vector<TagExtent> listTags(std::span<const std::uint8_t> file);
 
 }  // namespace swf

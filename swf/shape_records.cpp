@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "swf/basic_records.h"
+#include "swf/limits.h"
 #include "swf/overloaded.h"
 #include "swf/writer.h"
 
@@ -42,6 +43,8 @@ Gradient readGradient(BitReader& in, int version, bool focal) {
   g.spreadMode = static_cast<std::uint8_t>(in.ub(2));
   g.interpolationMode = static_cast<std::uint8_t>(in.ub(2));
   const unsigned count = in.ub(4);
+  in.expectRecords<GradientRecord>(count, 4, "gradient records");
+  g.records.reserve(count);
   for (unsigned i = 0; i < count; ++i) {
     GradientRecord r;
     r.ratio = in.u8();
@@ -97,9 +100,16 @@ void writeCount(BitWriter& out, std::size_t count, int version) {
   }
 }
 
+// The fewest bytes a style takes: a gradient fill of no colours (its type,
+// a matrix and the gradient's byte), a line of its width and colour.
+constexpr std::size_t kLeastFillBytes = 3;
+constexpr std::size_t kLeastLineBytes = 5;
+
 std::vector<FillStyle> readFillStyles(BitReader& in, int version) {
   std::vector<FillStyle> fills;
   const std::size_t count = readCount(in, version);
+  in.expectRecords<FillStyle>(count, kLeastFillBytes, "fill styles");
+  fills.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     fills.push_back(readFillStyle(in, version));
   }
@@ -109,6 +119,8 @@ std::vector<FillStyle> readFillStyles(BitReader& in, int version) {
 std::vector<LineStyle> readLineStyles(BitReader& in, int version) {
   std::vector<LineStyle> lines;
   const std::size_t count = readCount(in, version);
+  in.expectRecords<LineStyle>(count, kLeastLineBytes, "line styles");
+  lines.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     lines.push_back(readLineStyle(in, version));
   }
@@ -152,6 +164,7 @@ StyleChange readStyleChange(BitReader& in, unsigned flags, int version, unsigned
       in.fail(version == kGlyph ? "new styles inside a glyph"
                                 : "new styles inside a DefineShape (version 1)");
     }
+    in.charge<StyleChange::NewStyles>(1, "new styles");
     StyleChange::NewStyles styles;
     styles.fills = readFillStyles(in, version);
     styles.lines = readLineStyles(in, version);
@@ -189,15 +202,21 @@ std::vector<ShapeRecord> readRecords(BitReader& in, int version, unsigned fillBi
                                      unsigned lineBits) {
   std::vector<ShapeRecord> records;
   for (;;) {
-    if (in.flag()) {
-      records.push_back(readEdge(in));
-      continue;
-    }
-    const unsigned flags = in.ub(5);
-    if (flags == 0) {
+    const bool edge = in.flag();
+    const unsigned flags = edge ? 0 : in.ub(5);
+    if (!edge && flags == 0) {
       break;
     }
-    records.emplace_back(readStyleChange(in, flags, version, fillBits, lineBits));
+    if (records.size() == limits::kShapeRecords) {
+      in.fail("more than the " + std::to_string(limits::kShapeRecords) +
+              " records a shape or glyph may have");
+    }
+    in.charge<ShapeRecord>(1, "shape records");
+    if (edge) {
+      records.push_back(readEdge(in));
+    } else {
+      records.emplace_back(readStyleChange(in, flags, version, fillBits, lineBits));
+    }
   }
   in.align();
   records.shrink_to_fit();  // kept as long as the movie: no room to spare

@@ -42,6 +42,26 @@ void walkTags(BitReader& in, const std::function<void(const TagHeader&, BitReade
   in.expectEnd("the End tag");
 }
 
+std::size_t countTags(BitReader in) {
+  std::size_t count = 0;
+  while (in.remaining() >= 2) {
+    const std::uint16_t codeAndLength = in.u16();
+    std::size_t length = codeAndLength & kLongLength;
+    if (length == kLongLength) {
+      if (in.remaining() < 4) {
+        break;
+      }
+      length = in.u32();
+    }
+    if (codeAndLength >> 6 == static_cast<std::uint16_t>(TagCode::End) || length > in.remaining()) {
+      break;
+    }
+    in.slice(length);
+    ++count;
+  }
+  return count;
+}
+
 namespace {
 
 constexpr std::size_t kLongHeader = 6;

@@ -22,6 +22,11 @@ struct TagHeader {
 // missing, or bytes follow End.
 void walkTags(BitReader& in, const std::function<void(const TagHeader&, BitReader&)>& onTag);
 
+// How many tags, End not counted, a walk over `in` meets before End or
+// before its first fault, reading no body: to size a list before it is
+// filled. Never throws; `in` is left as it was.
+std::size_t countTags(BitReader in);
+
 // Writing a body in place: beginTag leaves room for a long header and
 // returns where it starts; endTag fills it in once the body is written,
 // shrinking it to the short form when the body is under 63 bytes (the long

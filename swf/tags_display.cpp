@@ -257,6 +257,7 @@ DefineButton2 readDefineButton2(BitReader& in) {
     if ((flags & kButtonHasFilterList) != 0) {
       in.fail("filter lists are not supported");
     }
+    in.charge<ButtonRecord>(1, "button records");
     ButtonRecord r;
     r.hitTest = (flags & kButtonHitTest) != 0;
     r.down = (flags & kButtonDown) != 0;

@@ -32,6 +32,11 @@ FontLayout readFontLayout(BitReader& in, std::size_t glyphCount) {
   l.ascent = in.s16();
   l.descent = in.s16();
   l.leading = in.s16();
+  // Per glyph: an advance of two bytes and bounds of at least one.
+  in.expectRecords<std::int16_t>(glyphCount, 3, "glyph advances");
+  in.charge<Rect>(glyphCount, "glyph bounds");
+  l.advances.reserve(glyphCount);
+  l.bounds.reserve(glyphCount);
   for (std::size_t i = 0; i < glyphCount; ++i) {
     l.advances.push_back(in.s16());
   }
@@ -39,6 +44,8 @@ FontLayout readFontLayout(BitReader& in, std::size_t glyphCount) {
     l.bounds.push_back(readRect(in));
   }
   const std::uint16_t kerningCount = in.u16();
+  in.expectRecords<KerningRecord>(kerningCount, 6, "kerning pairs");
+  l.kerning.reserve(kerningCount);
   for (unsigned i = 0; i < kerningCount; ++i) {
     KerningRecord k;
     k.code1 = in.u16();
@@ -120,8 +127,16 @@ DefineFont3 readDefineFont3(BitReader& in) {
   } else {
     // Offsets count from the start of the offset table; the glyphs must
     // follow it back to back, the last one ending at the code table.
+    // Per glyph: an offset, a shape of at least two bytes and a code of two.
+    const std::size_t offsetBytes = f.wideOffsets ? 4 : 2;
+    in.expectBytesFor(glyphCount, offsetBytes + 4, "glyphs");
+    in.charge<Shape>(glyphCount, "glyphs");
+    in.charge<std::uint16_t>(glyphCount, "glyph codes");
     const std::size_t tableStart = in.position();
     std::vector<std::uint32_t> offsets;
+    offsets.reserve(glyphCount + std::size_t{1});
+    f.glyphs.reserve(glyphCount);
+    f.codes.reserve(glyphCount);
     for (unsigned i = 0; i <= glyphCount; ++i) {
       offsets.push_back(readOffset(in, f.wideOffsets));
     }
@@ -224,6 +239,9 @@ DefineFontAlignZones readDefineFontAlignZones(BitReader& in) {
   z.fontId = in.u16();
   z.csmTableHint = static_cast<std::uint8_t>(in.ub(2));
   in.ub(6);  // reserved
+  // Each zone record takes 10 bytes.
+  in.expectRecords<AlignZone>(in.remaining() / 10, 10, "zone records");
+  z.zones.reserve(in.remaining() / 10);
   while (!in.atEnd()) {
     const unsigned count = in.u8();
     if (count != 2) {

@@ -24,6 +24,9 @@ template <class Entry>
 std::vector<Entry> readNamedIds(BitReader& in) {
   std::vector<Entry> entries;
   const std::uint16_t count = in.u16();
+  // An id of two bytes and a name of at least its terminating zero.
+  in.expectRecords<Entry>(count, 3, "named ids");
+  entries.reserve(count);
   for (unsigned i = 0; i < count; ++i) {
     Entry e;
     e.id = in.u16();
@@ -76,7 +79,11 @@ void writeSetBackgroundColor(BitWriter& out, const SetBackgroundColor& b) {
 
 SceneAndFrameLabels readSceneAndFrameLabels(BitReader& in) {
   SceneAndFrameLabels d;
+  // A scene or a label: a number of at least one byte and a name of at
+  // least its terminating zero.
   const std::uint32_t sceneCount = in.encodedU32();
+  in.expectRecords<SceneAndFrameLabels::Scene>(sceneCount, 2, "scenes");
+  d.scenes.reserve(sceneCount);
   for (std::uint32_t i = 0; i < sceneCount; ++i) {
     SceneAndFrameLabels::Scene s;
     s.offset = in.encodedU32();
@@ -84,6 +91,8 @@ SceneAndFrameLabels readSceneAndFrameLabels(BitReader& in) {
     d.scenes.push_back(std::move(s));
   }
   const std::uint32_t labelCount = in.encodedU32();
+  in.expectRecords<SceneAndFrameLabels::Label>(labelCount, 2, "frame labels");
+  d.labels.reserve(labelCount);
   for (std::uint32_t i = 0; i < labelCount; ++i) {
     SceneAndFrameLabels::Label l;
     l.frame = in.encodedU32();

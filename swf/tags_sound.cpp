@@ -35,6 +35,8 @@ SoundInfo readSoundInfo(BitReader& in) {
   if ((flags & kHasEnvelope) != 0) {
     std::vector<SoundEnvelopePoint> points;
     const unsigned count = in.u8();
+    in.expectRecords<SoundEnvelopePoint>(count, 8, "envelope points");
+    points.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
       SoundEnvelopePoint p;
       p.pos44 = in.u32();

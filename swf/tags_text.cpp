@@ -56,6 +56,12 @@ TextRecord readTextRecord(BitReader& in, unsigned flags, std::uint8_t version, u
     r.textHeight = in.u16();
   }
   const unsigned count = in.u8();
+  // Fields of no bits make entries out of nothing: the budget bounds them.
+  if (std::size_t{count} * (glyphBits + advanceBits) > in.remaining() * 8) {
+    in.fail(std::to_string(count) + " glyph entries declared, more than the bytes left can hold");
+  }
+  in.charge<GlyphEntry>(count, "glyph entries");
+  r.glyphs.reserve(count);
   for (unsigned i = 0; i < count; ++i) {
     GlyphEntry g;
     g.index = in.ub(glyphBits);
@@ -217,6 +223,7 @@ DefineText readDefineText(BitReader& in, std::uint8_t version) {
     if ((flags & kTextRecordType) == 0) {
       in.fail("text record without its type bit");
     }
+    in.charge<TextRecord>(1, "text records");
     t.records.push_back(readTextRecord(in, flags, version, glyphBits, advanceBits));
   }
   return t;

@@ -149,8 +149,8 @@ std::vector<BadFile> badFiles() {
   cases.push_back({"UnknownFillType", rawMovie({rawTag(2, {1, 0, 0, 1, 0x20, 0, 0}), kEnd}), 2,
                    kFirstTag, kFirstTag + 9, "fill style type 32"});
   // The same shape cut inside its solid colour.
-  cases.push_back({"ShapeCutShort", rawMovie({rawTag(2, {1, 0, 0, 1, 0x00, 0xFF}), kEnd}), 2,
-                   kFirstTag, kFirstTag + 8, "truncated"});
+  cases.push_back({"ShapeCutShort", rawMovie({rawTag(2, {1, 0, 0, 1, 0x00, 0xFF, 0xFF}), kEnd}), 2,
+                   kFirstTag, kFirstTag + 9, "truncated"});
   // Records that run off the end of the body in the middle of a bit field.
   cases.push_back({"ShapeRecordsCutShort", rawMovie({rawTag(2, {1, 0, 0, 0, 0, 0x10, 0xFF}), kEnd}),
                    2, kFirstTag, kFirstTag + 9, "truncated"});
@@ -193,6 +193,34 @@ std::vector<BadFile> badFiles() {
   cases.push_back({"EncodedU32TooLong",
                    rawMovie({rawTag(86, {0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0}), kEnd}), 86, kFirstTag,
                    kFirstTag + 8, "EncodedU32"});
+
+  // Counts declared before their records, more than the bytes left hold:
+  // refused before any room is taken for them.
+  const auto overdeclared = [&](const char* name, std::uint16_t code, const Bytes& body,
+                                const char* fragment) {
+    cases.push_back({name, rawMovie({rawTag(code, body), kEnd}), code, kFirstTag,
+                     kFirstTag + 2 + body.size(), fragment});
+  };
+  overdeclared("FillStylesOverdeclared", 22, {1, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0},
+               "65535 fill styles declared");
+  overdeclared("LineStylesOverdeclared", 22, {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0},
+               "65535 line styles declared");
+  overdeclared("GradientOverdeclared", 2, {1, 0, 0, 1, 0x10, 0, 0x0F, 0, 0},
+               "15 gradient records declared");
+  overdeclared("GlyphsOverdeclared", 75, {1, 0, 0x04, 1, 0, 0xFF, 0xFF, 0, 0, 0, 0},
+               "65535 glyphs declared");
+  overdeclared("KerningOverdeclared", 75,
+               {1, 0, 0x84, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0},
+               "65535 kerning pairs declared");
+  overdeclared("ScenesOverdeclared", 86, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0, 0},
+               "4294967295 scenes declared");
+  overdeclared("LabelsOverdeclared", 86, {0, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0, 0},
+               "4294967295 frame labels declared");
+  overdeclared("NamedIdsOverdeclared", 76, {0xFF, 0xFF, 1, 0, 0}, "65535 named ids declared");
+  overdeclared("EnvelopeOverdeclared", 15, {1, 0, 0x08, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0},
+               "255 envelope points declared");
+  overdeclared("GlyphEntriesOverdeclared", 11, {1, 0, 0, 0, 8, 8, 0x80, 0xFF, 0, 0, 0},
+               "255 glyph entries declared");
   return cases;
 }
 

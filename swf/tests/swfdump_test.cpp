@@ -1,12 +1,15 @@
 // The dump tool, run as people run it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "swf/limits.h"
 #include "swf/testing/sample_movies.h"
 #include "swf/writer.h"
 
@@ -70,6 +73,39 @@ TEST(SwfDump, BadFileGoesToStderrWithExitOne) {
 
   const DumpRun missing = runDump(::testing::TempDir() + "no-such-file.swf");
   EXPECT_EQ(missing.exitCode, 1) << missing.out;
+}
+
+// The player's limits hold for the dump: a file past the size cap is
+// refused unread, one whose records pass the budget as soon as they do.
+TEST(SwfDump, ReadsUnderThePlayersLimits) {
+  const std::string pid = std::to_string(getpid());
+  const std::string overCap = ::testing::TempDir() + "over-cap-" + pid + ".swf";
+  {
+    std::ofstream out(overCap, std::ios::binary);
+    out.seekp(static_cast<std::streamoff>(limits::kFileBytes));
+    out.put(0);  // a sparse file of the cap and one byte
+  }
+  const DumpRun large = runDump(overCap);
+  std::remove(overCap.c_str());
+  EXPECT_EQ(large.exitCode, 1) << large.out;
+  EXPECT_NE(large.out.find("more than the 64 MB a movie may have"), std::string::npos) << large.out;
+
+  Bytes file = writeMovie(samples::smallMovie());
+  Bytes tags;
+  for (std::size_t i = 0; i <= limits::kDecodedBytes / sizeof(Tag); ++i) {
+    tags.insert(tags.end(), {0x00, 0xFA});  // a tag of code 1000, no body
+  }
+  file.insert(file.end() - 2, tags.begin(), tags.end());
+  const auto length = static_cast<std::uint32_t>(file.size());
+  for (std::size_t i = 0; i < 4; ++i) {
+    file[4 + i] = static_cast<std::uint8_t>(length >> (8 * i));
+  }
+  const std::string manyTags = writeTemp("many-tags-" + pid + ".swf", file);
+  const DumpRun many = runDump(manyTags);
+  std::remove(manyTags.c_str());
+  EXPECT_EQ(many.exitCode, 1) << many.out.substr(0, 2000);
+  EXPECT_NE(many.out.find("the most a movie may decode"), std::string::npos)
+      << many.out.substr(0, 2000);
 }
 
 TEST(SwfDump, BadUsageExitsTwo) {

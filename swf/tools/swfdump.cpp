@@ -2,6 +2,7 @@
 // each sprite's own tags indented under it. Checks the whole file first.
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "swf/limits.h"
 #include "swf/reader.h"
 #include "swf/tag_codes.h"
 
@@ -85,8 +87,23 @@ int main(int argc, char** argv) try {
     std::cerr << "swfdump: cannot open " << path << "\n";
     return kBadFile;
   }
-  const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
-                                       std::istreambuf_iterator<char>());
+  // The player's cap: a larger file is refused before it is read; one of
+  // known size is read whole at once.
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > swf::limits::kFileBytes) {
+    std::cerr << "swfdump: " << path << ": file of " << size << " bytes, more than the "
+              << (swf::limits::kFileBytes >> 20) << " MB a movie may have\n";
+    return kBadFile;
+  }
+  std::vector<std::uint8_t> file;
+  if (error) {
+    file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } else {
+    file.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    file.resize(static_cast<std::size_t>(in.gcount()));
+  }
   try {
     std::vector<Shown> tags;
     const swf::Header h =
