@@ -9,6 +9,7 @@
 
 #include "fuzz/crafted_drawing_movies.h"
 #include "fuzz/crafted_movies.h"
+#include "fuzz/crafted_player_movies.h"
 #include "fuzz/crafted_reader_movies.h"
 
 int main(int argc, char** argv) {
@@ -36,6 +37,13 @@ int main(int argc, char** argv) {
       {"line_400k_3277px", [] { return crafted::wideLine(400'000, 65'535); }},
       {"masks_1000_deep", [] { return crafted::nestedMasks(1000); }},
       {"text_10mb_line", [] { return crafted::longLine(std::size_t{10} << 20); }},
+      {"name_100kb_placed_often", [] { return crafted::longNamePlacedOften(100'000, 100, 7); }},
+      {"name_60mb_placed_often", [] { return crafted::longNamePlacedOften(60'000'000, 100, 7); }},
+      {"link_200kb_in_20000_styles", [] { return crafted::longLinkInManyStyles(200'000, 20'000); }},
+      {"link_60mb_in_20000_styles",
+       [] { return crafted::longLinkInManyStyles(60'000'000, 20'000); }},
+      {"sounds_30min_x34", [] { return crafted::longSilentSounds(34, 25'000); }},
+      {"tree_2p16_every_tick", [] { return crafted::treeBuiltEveryTick(16); }},
   };
   // Made byte by byte: each the largest that the reader's budget lets
   // through, and one near the file cap that it refuses.

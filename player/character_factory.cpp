@@ -104,6 +104,14 @@ std::shared_ptr<DisplayObject> instantiate(PlayerContext& ctx, std::uint16_t id)
                                           " is left out, and so is every one past the limit.");
     return nullptr;
   }
+  if (ctx.objectsMadeThisTick() >= limits::kObjectsMadePerTick) {
+    ctx.reportOnce("objects made", "the movie makes " + std::to_string(ctx.objectsMadeThisTick()) +
+                                       " display objects in one tick, the most it may: character " +
+                                       std::to_string(id) +
+                                       " is left out, and so is every one past the limit.");
+    return nullptr;
+  }
+  ctx.countObjectMade();
   const PlayerContext::Building building(ctx, id);
   std::shared_ptr<DisplayObject> object;
   if (const auto* shape = std::get_if<swf::DefineShape>(body)) {

@@ -35,6 +35,14 @@ void PlayerContext::reportOnce(const std::string& key, const std::string& messag
   }
 }
 
+const SharedString& PlayerContext::placedName(const std::string& tagName) {
+  auto [it, added] = placedNames_.try_emplace(&tagName);
+  if (added) {
+    it->second = SharedString(tagName);
+  }
+  return it->second;
+}
+
 std::shared_ptr<void> PlayerContext::aliveTicket() {
   ++*alive_;
   // No object to own: the deleter alone runs when the last holder goes.

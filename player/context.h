@@ -9,12 +9,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "player/class_registry.h"
 #include "player/display_object.h"
 #include "player/library.h"
 #include "player/player.h"
+#include "player/shared_string.h"
 #include "player/stage.h"
 
 namespace player {
@@ -30,7 +32,10 @@ class PlayerContext {
   [[nodiscard]] const Ref<LoaderInfo>& loaderInfo() const { return loaderInfo_; }
   [[nodiscard]] const std::shared_ptr<Stage>& stage() const { return stage_; }
   [[nodiscard]] std::uint64_t tick() const { return tick_; }
-  void setTick(std::uint64_t tick) { tick_ = tick; }
+  void setTick(std::uint64_t tick) {
+    tick_ = tick;
+    madeThisTick_ = 0;
+  }
 
   // The platform's own error, in the game's words ("TypeError: ...").
   void reportError(const std::string& message) const { host_.scriptError(message); }
@@ -45,7 +50,12 @@ class PlayerContext {
   // `key` comes up only: the movie goes on, and a frame loop would otherwise
   // repeat it every frame.
   void reportOnce(const std::string& key, const std::string& message);
-  std::string nextInstanceName() { return "instance" + std::to_string(++instances_); }
+  SharedString nextInstanceName() {
+    return SharedString("instance" + std::to_string(++instances_));
+  }
+  // The name a placement tag gives, made once for every object the tag
+  // places: a movie may place one long name many times over.
+  const SharedString& placedName(const std::string& tagName);
 
   // Marks a character as being built (its object made, its first frame
   // placed) while it lives: a character met again inside itself is a cycle
@@ -70,6 +80,9 @@ class PlayerContext {
   // its ticket while it lives; the count may outlive the context.
   [[nodiscard]] std::size_t objectsAlive() const { return *alive_; }
   [[nodiscard]] std::shared_ptr<void> aliveTicket();
+  // Display objects made from the library since the tick began.
+  [[nodiscard]] std::size_t objectsMadeThisTick() const { return madeThisTick_; }
+  void countObjectMade() { ++madeThisTick_; }
 
   // Objects with a frame-event listener, in the order they got their first.
   void addEnterFrameListener(EventDispatcher& d);
@@ -87,7 +100,9 @@ class PlayerContext {
   std::vector<std::weak_ptr<EventDispatcher>> enterFrame_;
   FrameScriptWatcher frameScriptWatcher_;
   std::shared_ptr<std::size_t> alive_ = std::make_shared<std::size_t>(0);
+  std::size_t madeThisTick_ = 0;
   std::set<std::string, std::less<>> reported_;
+  std::unordered_map<const std::string*, SharedString> placedNames_;  // by the tag's text
 };
 
 }  // namespace player

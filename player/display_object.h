@@ -11,6 +11,7 @@
 #include "player/draw_list.h"
 #include "player/event_dispatcher.h"
 #include "player/ref.h"
+#include "player/shared_string.h"
 #include "player/value.h"
 
 namespace player {
@@ -52,7 +53,7 @@ struct DisplayNode {
   bool visible = true;
   bool placedByTimeline = false;
   bool transformedByScript = false;  // the timeline no longer moves it
-  std::string name;
+  SharedString name;                 // shared by every object one placement tag names
   // Held while alive by objects made from the library, for their count.
   std::shared_ptr<void> aliveTicket;
 
@@ -81,8 +82,8 @@ class DisplayObject : public EventDispatcher {
 
   // The instance name ("llave3"); objects placed without one are named
   // "instanceN".
-  [[nodiscard]] const std::string& name() const { return node_.name; }
-  void setName(std::string name) { node_.name = std::move(name); }
+  [[nodiscard]] const std::string& name() const { return node_.name.str(); }
+  void setName(std::string name) { node_.name = SharedString(std::move(name)); }
 
   [[nodiscard]] Ref<DisplayObjectContainer> parent() const;
   // The movie's main timeline for anything on the stage; off the stage, the

@@ -286,8 +286,8 @@ StyledText readHtmlText(std::string_view html, const TextStyle& base, std::uint8
       }
       TextStyle style = text.styles[stack.back()];
       if (tag.name == "a") {
-        style.href = tag.attribute("href").value_or("");
-        style.target = tag.attribute("target").value_or("");
+        style.href = SharedString(tag.attribute("href").value_or(""));
+        style.target = SharedString(tag.attribute("target").value_or(""));
       } else {
         if (const auto size = tag.attribute("size")) {
           if (const auto value = parseNumber(*size)) {

@@ -62,4 +62,9 @@ inline constexpr std::size_t kMaskDepth = 16;
 inline constexpr int kFirstVersion = 1;
 inline constexpr int kLastVersion = 50;
 
+// Display objects the timelines may make in one tick (between one tick and
+// the next, pointer events included). Alive objects are bounded above; this
+// bounds the work of a movie that builds and removes many every tick.
+inline constexpr std::size_t kObjectsMadePerTick = 10'000;
+
 }  // namespace player::limits

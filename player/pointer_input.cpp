@@ -122,7 +122,7 @@ void PointerInput::openLinkAt(const std::shared_ptr<InteractiveObject>& target) 
   const auto [lx, ly] = *local;
   for (const auto& link : texts_.of(*field).links) {
     if (lx >= link.x0 && lx <= link.x1 && ly >= link.y0 && ly <= link.y1) {
-      ctx_.host().openLink(link.href, link.target);
+      ctx_.host().openLink(link.href.str(), link.target.str());
       return;
     }
   }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "player/shared_string.h"
 #include "swf/types.h"
 
 namespace player {
@@ -20,7 +21,7 @@ struct TextStyle {
   swf::Rgba color{0, 0, 0, 255};
   double letterSpacing = 0;
   bool kerning = true;
-  std::string href, target;
+  SharedString href, target;  // shared by the styles inside a link
 };
 
 struct StyledChar {

@@ -17,13 +17,14 @@
 #include <vector>
 
 #include "player/draw_list.h"
+#include "player/shared_string.h"
 #include "swf/types.h"
 
 namespace player {
 
 // A link's area on one line, in the field's local pixels.
 struct TextLink {
-  std::string href, target;
+  SharedString href, target;
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 

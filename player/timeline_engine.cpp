@@ -1,6 +1,7 @@
 #include "player/timeline_engine.h"
 
 #include <map>
+#include <optional>
 #include <variant>
 
 #include "player/character_factory.h"
@@ -19,7 +20,7 @@ struct DepthState {
   Affine matrix;
   ColorXf colorTransform;
   std::uint16_t clipDepth = 0;
-  std::optional<std::string> name;
+  const std::string* name = nullptr;  // the placement tag's own, if it names one
 };
 
 // What a placement tag does at its depth, given what stands there (null:
@@ -47,7 +48,7 @@ std::optional<Placement> placementOver(const swf::PlaceObject& p, const DepthSta
   if (out.fresh) {
     out.state.characterId = *p.characterId;
     out.state.placeFrame = frame;
-    out.state.name = p.name;
+    out.state.name = p.name ? &*p.name : nullptr;
   }
   if (p.matrix) {
     out.state.matrix = toAffine(*p.matrix);
@@ -94,10 +95,10 @@ std::shared_ptr<DisplayObject> placeNew(PlayerContext& ctx, MovieClip& parent, c
   auto& n = internal::node(*object);
   n.placedByTimeline = true;
   n.placeFrame = s.placeFrame;
-  n.name = s.name ? *s.name : ctx.nextInstanceName();
+  n.name = s.name != nullptr ? ctx.placedName(*s.name) : ctx.nextInstanceName();
   applyState(*object, s);
   parent.placeChild(object, depth);
-  if (s.name) {
+  if (s.name != nullptr) {
     try {
       parent.fillNamedField(*s.name, object);
     } catch (const std::exception& e) {

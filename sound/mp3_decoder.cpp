@@ -3,8 +3,8 @@
 #include <mpg123.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
+#include <string>
 
 namespace sound {
 namespace {
@@ -82,7 +82,7 @@ double nativeRate(const swf::DefineSound& sound) {
 
 }  // namespace
 
-PcmSound decodeMp3(std::span<const std::uint8_t> mp3) {
+PcmSound decodeMp3(std::span<const std::uint8_t> mp3, std::size_t maxFrames) {
   if (mp3.empty()) {
     throw Mp3Error("no MP3 data");
   }
@@ -90,33 +90,50 @@ PcmSound decodeMp3(std::span<const std::uint8_t> mp3) {
   mpg123_handle* handle = decoder.get();
   check(mpg123_feed(handle, mp3.data(), mp3.size()), "cannot read the MP3 data");
 
-  std::vector<unsigned char> bytes;
-  std::vector<unsigned char> chunk(std::size_t{64} * 1024);
+  // Decoded straight into the samples, a chunk at a time, never more than
+  // one chunk past the limit.
+  constexpr std::size_t kFrameBytes = kOutputChannels * sizeof(std::int16_t);
+  constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
+  PcmSound out;
+  std::size_t bytes = 0;
+  const auto frames = [&] { return bytes / kFrameBytes; };
+  const auto tooLong = [&] {
+    return SoundTooLong("longer than " + std::to_string(maxFrames / kOutputRate) + " s", frames());
+  };
   for (;;) {
+    if (frames() > maxFrames) {
+      throw tooLong();
+    }
+    out.samples.resize((bytes + kChunkBytes) / sizeof(std::int16_t));
     std::size_t done = 0;
-    const int result = mpg123_read(handle, chunk.data(), chunk.size(), &done);
-    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(done));
+    const int result = mpg123_read(
+        handle, reinterpret_cast<unsigned char*>(out.samples.data()) + bytes, kChunkBytes, &done);
+    bytes += done;
     if (result == MPG123_NEW_FORMAT) {
-      expectOutputFormat(handle);
+      try {
+        expectOutputFormat(handle);
+      } catch (const Mp3Error& error) {
+        throw Mp3Error(error.what(), frames());
+      }
     } else if (result == MPG123_NEED_MORE || result == MPG123_DONE) {
       break;  // every byte fed has been decoded
     } else if (result == MPG123_ERR) {
-      throw Mp3Error(std::string("broken MP3 data: ") + mpg123_strerror(handle));
+      throw Mp3Error(std::string("broken MP3 data: ") + mpg123_strerror(handle), frames());
     } else if (result != MPG123_OK) {
-      throw Mp3Error(std::string("broken MP3 data: ") + mpg123_plain_strerror(result));
+      throw Mp3Error(std::string("broken MP3 data: ") + mpg123_plain_strerror(result), frames());
     }
   }
-  constexpr std::size_t kFrameBytes = kOutputChannels * sizeof(std::int16_t);
-  if (bytes.size() < kFrameBytes) {
+  if (frames() > maxFrames) {
+    throw tooLong();
+  }
+  if (frames() == 0) {
     throw Mp3Error("no MP3 frames with sound in the data");
   }
-  PcmSound out;
-  out.samples.resize(bytes.size() / kFrameBytes * kOutputChannels);
-  std::memcpy(out.samples.data(), bytes.data(), out.samples.size() * sizeof(std::int16_t));
+  out.samples.resize(frames() * kOutputChannels);
   return out;
 }
 
-PcmSound decodeDefineSound(const swf::DefineSound& sound) {
+PcmSound decodeDefineSound(const swf::DefineSound& sound, std::size_t maxFrames) {
   constexpr std::uint8_t kMp3Format = 2;
   if (sound.format != kMp3Format) {
     throw Mp3Error("sound " + std::to_string(sound.id) + " is not MP3 (format " +
@@ -128,9 +145,13 @@ PcmSound decodeDefineSound(const swf::DefineSound& sound) {
   const auto seekSamples = static_cast<std::int16_t>(sound.data[0] | (sound.data[1] << 8));
   PcmSound pcm;
   try {
-    pcm = decodeMp3(std::span(sound.data).subspan(2));
+    pcm = decodeMp3(std::span(sound.data).subspan(2), maxFrames);
+  } catch (const SoundTooLong& error) {
+    throw SoundTooLong("sound " + std::to_string(sound.id) + ": " + error.what(),
+                       error.framesDecoded());
   } catch (const Mp3Error& error) {
-    throw Mp3Error("sound " + std::to_string(sound.id) + ": " + error.what());
+    throw Mp3Error("sound " + std::to_string(sound.id) + ": " + error.what(),
+                   error.framesDecoded());
   }
   if (seekSamples > 0) {
     // SeekSamples counts at the sound's own rate; the output is 44.1 kHz.

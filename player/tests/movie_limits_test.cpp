@@ -45,6 +45,24 @@ swf::Movie placing(const std::vector<swf::TagBody>& defs, std::uint16_t id) {
   return testing::movie(defs, {Frame{testing::place(1, id)}});
 }
 
+// The sprite placed anew at another depth on each of `frames` frames.
+swf::Movie placingEachFrame(const std::vector<swf::TagBody>& defs, std::uint16_t id, int frames) {
+  std::vector<Frame> timeline;
+  for (int f = 1; f <= frames; ++f) {
+    timeline.push_back(Frame{testing::place(static_cast<std::uint16_t>(f), id)});
+  }
+  return testing::movie(defs, timeline);
+}
+
+// The sprite placed on frame 1, and on frame 2 at another depth in place of
+// the first: every tick makes its objects anew.
+swf::Movie placingEveryTick(const std::vector<swf::TagBody>& defs, std::uint16_t id) {
+  return testing::movie(
+      defs, {Frame{testing::place(1, id)}, Frame{testing::removeAt(1), testing::place(2, id)}});
+}
+
+constexpr int kMadePerTick = static_cast<int>(limits::kObjectsMadePerTick);
+
 // A shape of `edges` straight edges going round a square again and again.
 swf::DefineShape manyEdges(std::uint16_t id, std::size_t edges) {
   swf::DefineShape d = testing::rectangle(id, 0, 0, 10, 10);
@@ -133,13 +151,14 @@ struct Played {
   std::size_t atLeast;  // display objects alive, the stage and root included
   std::size_t atMost;
   std::string warning;  // "" when nothing is to be said
+  int ticks = 3;
 };
 
 class PlayedMovies : public ::testing::TestWithParam<Played> {};
 
 TEST_P(PlayedMovies, StayWithinTheLimitsAndSayWhatTheyLeaveOut) {
   TestPlayer t(GetParam().movie());
-  t.ticks(3);
+  t.ticks(GetParam().ticks);
   const std::size_t alive = displayObjectsUnder(t.player->root());
   EXPECT_GE(alive, GetParam().atLeast);
   EXPECT_LE(alive, GetParam().atMost);
@@ -160,11 +179,32 @@ INSTANTIATE_TEST_SUITE_P(
                [] { return placing(chain(100, limits::kNestingDepth - 2, 1), 100); },
                limits::kNestingDepth, limits::kNestingDepth, ""},
         Played{"TwentySpritesEachPlacingTheNextTwice",
-               [] { return placing(chain(100, 20, 2), 100); }, limits::kDisplayObjects / 2,
-               limits::kDisplayObjects + 1, "display objects alive, the most it may"},
+               [] { return placing(chain(100, 20, 2), 100); }, limits::kObjectsMadePerTick + 1,
+               limits::kObjectsMadePerTick + 1, "display objects in one tick, the most it may"},
         Played{"WideSpritesOfAThousandEach", [] { return placing(chain(100, 2, 1000), 100); },
+               limits::kObjectsMadePerTick + 1, limits::kObjectsMadePerTick + 1,
+               "display objects in one tick, the most it may"},
+        // 8,191 objects a frame, each frame adding a tree: the count alive
+        // reaches its limit on the seventh frame.
+        Played{"TreesAddedFrameAfterFrame",
+               [] { return placingEachFrame(chain(100, 12, 2), 100, 8); },
                limits::kDisplayObjects / 2, limits::kDisplayObjects + 1,
-               "display objects alive, the most it may"},
+               "display objects alive, the most it may", 7},
+        Played{"MostObjectsOneTickMayMake",
+               [] { return placing(chain(100, 1, kMadePerTick - 1), 100); },
+               limits::kObjectsMadePerTick + 1, limits::kObjectsMadePerTick + 1, ""},
+        Played{"OneObjectPastWhatOneTickMayMake",
+               [] { return placing(chain(100, 1, kMadePerTick), 100); },
+               limits::kObjectsMadePerTick + 1, limits::kObjectsMadePerTick + 1,
+               "makes " + std::to_string(kMadePerTick) +
+                   " display objects in one tick, the most it may: character 1 is left out"},
+        Played{"MostObjectsMadeAnewEveryTick",
+               [] { return placingEveryTick(chain(100, 1, kMadePerTick - 1), 100); },
+               limits::kObjectsMadePerTick + 1, limits::kObjectsMadePerTick + 1, "", 6},
+        Played{"OneObjectPastMadeAnewEveryTick",
+               [] { return placingEveryTick(chain(100, 1, kMadePerTick), 100); },
+               limits::kObjectsMadePerTick + 1, limits::kObjectsMadePerTick + 1,
+               "display objects in one tick, the most it may", 6},
         Played{"SmallTreeWithinTheLimits", [] { return placing(chain(100, 5, 3), 100); },
                1 + 3 + 9 + 27 + 81 + 243, 1 + 1 + 3 + 9 + 27 + 81 + 243, ""},
         Played{"ShapeOfMostRecordsAllowed",
@@ -174,6 +214,35 @@ INSTANTIATE_TEST_SUITE_P(
                },
                2, 2, ""}),
     [](const auto& test) { return test.param.name; });
+
+// The name a placement tag gives is held once, by every object the tag
+// places: a movie may place one long name thousands of times.
+TEST(InstanceNames, OneTagsNameIsHeldOnceByEveryObjectItPlaces) {
+  const std::string longName(100'000, 'n');
+  const Frame threeCopies{testing::place(1, 10), testing::place(2, 10), testing::place(3, 10)};
+  TestPlayer t(testing::movie({testing::rectangle(kShapeId, 0, 0, 1, 1),
+                               testing::sprite(10, {Frame{testing::place(1, kShapeId, longName)}}),
+                               testing::sprite(11, {threeCopies})},
+                              {Frame{testing::place(1, 11)}, Frame{testing::place(2, 11)}}));
+  t.ticks(2);
+  std::vector<const std::string*> names;
+  for (int outer = 0; outer < t.player->root().numChildren(); ++outer) {
+    const auto copies = t.player->root().getChildAt(outer);
+    const auto& sprite = dynamic_cast<const DisplayObjectContainer&>(*copies);
+    for (int copy = 0; copy < sprite.numChildren(); ++copy) {
+      const auto holder = sprite.getChildAt(copy);
+      const auto& inner = dynamic_cast<const DisplayObjectContainer&>(*holder);
+      names.push_back(&inner.getChildAt(0)->name());
+    }
+  }
+  ASSERT_EQ(names.size(), 6U);
+  EXPECT_EQ(*names[0], longName);
+  for (const std::string* name : names) {
+    EXPECT_EQ(name, names[0]) << "a copy of the name";
+  }
+  EXPECT_NE(t.player->root().getChildAt(0)->name(), t.player->root().getChildAt(1)->name())
+      << "objects placed without a name are each named on their own";
+}
 
 TEST(ShapesOfManyEdges, KeepEveryEdgeInTheirOutline) {
   for (const std::size_t edges :

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "player/limits.h"
+#include "player/styled_text.h"
 
 namespace player {
 namespace {
@@ -226,6 +227,30 @@ TEST_F(TextLayoutTest, HtmlLinkSplitOverWrappedLinesGivesOneAreaALine) {
   EXPECT_DOUBLE_EQ(layout.links[1].x0, 2);
   EXPECT_DOUBLE_EQ(layout.links[1].y0, 24);
   EXPECT_EQ(layout.links[1].href, "http://x/");
+}
+
+// A link's address is held once: every style opened inside it and every
+// area it covers share it, however long it is and however many there are.
+TEST_F(TextLayoutTest, HtmlLinkIsHeldOnceByTheStylesAndAreasInsideIt) {
+  const std::string address = "http://x/" + std::string(10'000, 'x');
+  std::string html = "<a href=\"" + address + "\">";
+  for (int i = 0; i < 50; ++i) {
+    html += "<font size=\"" + std::to_string(10 + i % 3) + "\">AB </font>";
+  }
+  html += "</a>";
+  swf::DefineEditText def = field(0, 0, 54, 4000);
+  def.html = def.multiline = def.wordWrap = true;
+  const StyledText text = readFieldText(def, html, true);
+  ASSERT_EQ(text.styles.size(), 52u);
+  for (std::size_t s = 1; s < text.styles.size(); ++s) {
+    ASSERT_EQ(&text.styles[s].href.str(), &text.styles[1].href.str()) << "style " << s;
+  }
+  const TextLayout layout = layoutEditText(def, font_, html);
+  ASSERT_GT(layout.links.size(), 10u) << "one area a line";
+  for (const TextLink& link : layout.links) {
+    EXPECT_EQ(&link.href.str(), &layout.links[0].href.str());
+  }
+  EXPECT_EQ(layout.links[0].href, address);
 }
 
 TEST_F(TextLayoutTest, HtmlEntitiesAndMalformedMarkup) {

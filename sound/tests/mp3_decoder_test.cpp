@@ -51,6 +51,21 @@ TEST(Mp3Decoder, StereoAt44kKeepsEveryFrameAndBothChannels) {
   EXPECT_NEAR(peak(pcm, 1), 16384, 2500);
 }
 
+// A stream as long as the decoder may make decodes whole; one frame shorter
+// a limit, it is refused as too long, saying how much it decoded.
+TEST(Mp3Decoder, DecodesUpToItsLimitAndRefusesAStreamPastIt) {
+  const std::vector<std::uint8_t> mp3 = readData("tone_stereo_44k.mp3");
+  constexpr std::size_t kFrames = 11u * 1152u;
+  EXPECT_EQ(decodeMp3(mp3, kFrames).frames(), kFrames);
+  try {
+    (void)decodeMp3(mp3, kFrames - 1);
+    FAIL() << "decoded past its limit";
+  } catch (const SoundTooLong& error) {
+    EXPECT_EQ(error.framesDecoded(), kFrames);
+    EXPECT_EQ(std::string(error.what()).rfind("longer than", 0), 0u) << error.what();
+  }
+}
+
 TEST(Mp3Decoder, MonoAt22kComesOutAsStereoAt44k) {
   const PcmSound pcm = decodeMp3(readData("tone_mono_22k.mp3"));
   // 12 MPEG-2 frames of 576 samples, doubled in rate.
