@@ -40,6 +40,8 @@ swf::DefineShape square(std::uint16_t id, std::size_t edges, swf::Twips side = 2
   return d;
 }
 
+}  // namespace
+
 swf::DefineSprite spritePlacing(std::uint16_t id, std::uint16_t child, int copies) {
   swf::DefineSprite s;
   s.id = id;
@@ -50,8 +52,6 @@ swf::DefineSprite spritePlacing(std::uint16_t id, std::uint16_t child, int copie
   s.tags.push_back({swf::ShowFrame{}});
   return s;
 }
-
-}  // namespace
 
 swf::Movie oneFrame(std::vector<swf::Tag> tags) {
   swf::Movie movie;

@@ -19,6 +19,9 @@ swf::Movie oneFrame(std::vector<swf::Tag> tags);
 // A placement of character `id` at `depth`, where it was defined.
 swf::PlaceObject placing(std::uint16_t depth, std::uint16_t id);
 
+// A sprite placing `child` at depths 1 to `copies`.
+swf::DefineSprite spritePlacing(std::uint16_t id, std::uint16_t child, int copies);
+
 // `levels` sprites, each placing the next `copies` times; the last places a
 // small square. The main timeline places the first.
 swf::Movie multiplyingSprites(int levels, int copies);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "fuzz/crafted_movies.h"
@@ -28,31 +29,14 @@ swf::Movie inFrames(swf::Movie movie, const std::vector<std::vector<swf::TagBody
   return movie;
 }
 
-swf::PlaceObject placing(std::uint16_t depth, std::uint16_t id) {
-  swf::PlaceObject p;
-  p.depth = depth;
-  p.characterId = id;
-  return p;
-}
-
 }  // namespace
 
 swf::Movie longNamePlacedOften(std::size_t nameBytes, int copies, int frames) {
   constexpr std::uint16_t kNamed = 10, kMany = 11;
   constexpr int kEachFrame = 40;
-  swf::PlaceObject named = placing(1, kSquare);
-  named.name = std::string(nameBytes, 'n');
-  swf::DefineSprite holder;
-  holder.id = kNamed;
-  holder.frameCount = 1;
-  holder.tags = {{named}, {swf::ShowFrame{}}};
-  swf::DefineSprite many;
-  many.id = kMany;
-  many.frameCount = 1;
-  for (int c = 0; c < copies; ++c) {
-    many.tags.push_back({placing(static_cast<std::uint16_t>(c + 1), kNamed)});
-  }
-  many.tags.push_back({swf::ShowFrame{}});
+  swf::DefineSprite holder = spritePlacing(kNamed, kSquare, 1);
+  std::get<swf::PlaceObject>(holder.tags.front().body).name = std::string(nameBytes, 'n');
+  const swf::DefineSprite many = spritePlacing(kMany, kNamed, copies);
   std::vector<std::vector<swf::TagBody>> timeline(static_cast<std::size_t>(frames));
   timeline[0] = {holder, many};
   int depth = 0;

@@ -1,5 +1,6 @@
 #include "player/character_factory.h"
 
+#include <string>
 #include <variant>
 
 #include "player/geometry.h"
@@ -79,6 +80,15 @@ std::shared_ptr<SimpleButton> createButton(PlayerContext& ctx, const swf::Define
   return button;
 }
 
+// A limit met (`key`, what the movie does): the character is left out, and
+// the limit is told once.
+std::shared_ptr<DisplayObject> leftOut(PlayerContext& ctx, const std::string& key,
+                                       const std::string& doing, std::uint16_t id) {
+  ctx.reportOnce(key, "the movie " + doing + ", the most it may: character " + std::to_string(id) +
+                          " is left out, and so is every one past the limit.");
+  return nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<MovieClip> instantiateMain(PlayerContext& ctx) {
@@ -98,18 +108,13 @@ std::shared_ptr<DisplayObject> instantiate(PlayerContext& ctx, std::uint16_t id)
     return nullptr;
   }
   if (ctx.objectsAlive() >= limits::kDisplayObjects) {
-    ctx.reportOnce("display objects", "the movie keeps " + std::to_string(ctx.objectsAlive()) +
-                                          " display objects alive, the most it may: character " +
-                                          std::to_string(id) +
-                                          " is left out, and so is every one past the limit.");
-    return nullptr;
+    return leftOut(ctx, "display objects",
+                   "keeps " + std::to_string(ctx.objectsAlive()) + " display objects alive", id);
   }
   if (ctx.objectsMadeThisTick() >= limits::kObjectsMadePerTick) {
-    ctx.reportOnce("objects made", "the movie makes " + std::to_string(ctx.objectsMadeThisTick()) +
-                                       " display objects in one tick, the most it may: character " +
-                                       std::to_string(id) +
-                                       " is left out, and so is every one past the limit.");
-    return nullptr;
+    return leftOut(
+        ctx, "objects made",
+        "makes " + std::to_string(ctx.objectsMadeThisTick()) + " display objects in one tick", id);
   }
   ctx.countObjectMade();
   const PlayerContext::Building building(ctx, id);

@@ -175,7 +175,7 @@ std::map<std::int32_t, DepthState> stateAt(const Timeline& t, int frame) {
       auto placement = placementOver(*p, it == state.end() ? nullptr : &it->second,
                                      static_cast<std::uint32_t>(f));
       if (placement) {
-        state[p->depth] = std::move(placement->state);
+        state[p->depth] = placement->state;
       }
     }
   }

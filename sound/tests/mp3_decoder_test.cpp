@@ -55,7 +55,7 @@ TEST(Mp3Decoder, StereoAt44kKeepsEveryFrameAndBothChannels) {
 // a limit, it is refused as too long, saying how much it decoded.
 TEST(Mp3Decoder, DecodesUpToItsLimitAndRefusesAStreamPastIt) {
   const std::vector<std::uint8_t> mp3 = readData("tone_stereo_44k.mp3");
-  constexpr std::size_t kFrames = 11u * 1152u;
+  constexpr std::size_t kFrames = std::size_t{11} * 1152;
   EXPECT_EQ(decodeMp3(mp3, kFrames).frames(), kFrames);
   try {
     (void)decodeMp3(mp3, kFrames - 1);
