@@ -3,7 +3,6 @@
 #include <cairo.h>
 #include <zlib.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -14,6 +13,7 @@
 #include "assets/builder/error.h"
 #include "assets/builder/pose.h"
 #include "assets/builder/shape_builder.h"
+#include "jpeg/encode.h"
 #include "jpeg/error_glue.h"
 
 namespace builder {
@@ -119,36 +119,13 @@ Picture encodePicture(std::uint16_t id, int width, int height, const std::vector
       (!alpha.empty() && alpha.size() != pixels)) {
     throw BuildError("picture " + std::to_string(id) + ": pixel data does not match its size");
   }
-  jpeg_compress_struct info{};
-  jpeg::ErrorGlue errors;
-  info.err = jpeg::attach(errors);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  if (setjmp(errors.jump)) {
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    throw BuildError(std::string("cannot encode a JPEG: ") + errors.message);
-  }
-  jpeg_create_compress(&info);
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, quality, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  while (info.next_scanline < info.image_height) {
-    auto row = const_cast<JSAMPROW>(rgb.data() + static_cast<std::size_t>(info.next_scanline) *
-                                                     static_cast<std::size_t>(width) * 3);
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
   Picture picture;
   picture.tag.id = id;
-  picture.tag.jpegData.assign(buffer, buffer + size);
-  std::free(buffer);
-  jpeg_destroy_compress(&info);
+  try {
+    picture.tag.jpegData = jpeg::encodeRgb(width, height, rgb, {.quality = quality});
+  } catch (const jpeg::EncodeError& e) {
+    throw BuildError("picture " + std::to_string(id) + ": " + e.what());
+  }
   picture.width = width;
   picture.height = height;
   if (!alpha.empty()) {

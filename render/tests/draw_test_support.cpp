@@ -1,6 +1,5 @@
 #include "render/tests/draw_test_support.h"
 
-#include <jpeglib.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "jpeg/encode.h"
 #include "render/renderer.h"
 
 namespace render::testing {
@@ -133,57 +133,14 @@ swf::DefineFont3 ringFont() {
 }
 
 swf::Bytes encodeJpeg(const Picture& p, int quality, int progressiveScans) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = static_cast<JDIMENSION>(p.width);
-  info.image_height = static_cast<JDIMENSION>(p.height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, quality, TRUE);
-  for (int c = 0; c < 3; ++c) {
-    info.comp_info[c].h_samp_factor = 1;
-    info.comp_info[c].v_samp_factor = 1;
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(p.pixels.size() * 3);
+  for (const swf::Rgba& c : p.pixels) {
+    rgb.insert(rgb.end(), {c.r, c.g, c.b});
   }
-  // The DC of every component, then one AC coefficient of one component a
-  // scan: first its high bits, then, past 189 scans, its last bit.
-  std::vector<jpeg_scan_info> script;
-  if (progressiveScans > 0) {
-    constexpr int kBands = 3 * 63;
-    if (progressiveScans > 1 + 2 * kBands) {
-      throw std::logic_error("too many scans asked for");
-    }
-    script.push_back({3, {0, 1, 2, 0}, 0, 0, 0, 0});
-    for (int i = 0; i + 1 < progressiveScans; ++i) {
-      const int band = i % kBands, k = 1 + band % 63;
-      const bool refine = i >= kBands;
-      script.push_back({1, {band / 63, 0, 0, 0}, k, k, refine ? 1 : 0, refine ? 0 : 1});
-    }
-    info.scan_info = script.data();
-    info.num_scans = static_cast<int>(script.size());
-  }
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<std::size_t>(p.width) * 3);
-  while (info.next_scanline < info.image_height) {
-    for (std::size_t x = 0; x < static_cast<std::size_t>(p.width); ++x) {
-      const swf::Rgba& c = p.pixels[std::size_t{info.next_scanline} * p.width + x];
-      row[x * 3] = c.r;
-      row[x * 3 + 1] = c.g;
-      row[x * 3 + 2] = c.b;
-    }
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  swf::Bytes bytes(out, out + size);
-  std::free(out);
-  return bytes;
+  return jpeg::encodeRgb(
+      p.width, p.height, rgb,
+      {.quality = quality, .fullColour = true, .progressiveScans = progressiveScans});
 }
 
 swf::Bytes declaringSize(swf::Bytes jpeg, std::uint32_t width, std::uint32_t height) {

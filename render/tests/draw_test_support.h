@@ -46,7 +46,8 @@ struct Picture {
   int width = 0, height = 0;
   std::vector<swf::Rgba> pixels;  // row by row; alpha goes to the plane
 };
-// With `progressiveScans`, a progressive JPEG of that many scans (1 to 379).
+// With `progressiveScans`, a progressive JPEG of that many scans (1 to
+// jpeg::kMostProgressiveScans).
 swf::Bytes encodeJpeg(const Picture& p, int quality = 100, int progressiveScans = 0);
 swf::Bytes packAlpha(const Picture& p);
 // The JPEG with its frame header saying width x height while its data holds

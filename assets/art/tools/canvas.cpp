@@ -1,15 +1,15 @@
 #include "canvas.h"
 
-#include <jpeglib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
+
+#include "jpeg/encode.h"
 
 namespace art {
 namespace {
@@ -80,39 +80,29 @@ Canvas shrink(const Canvas& source, int factor) {
 
 void writeJpeg(const Canvas& canvas, const std::string& path, int quality) {
   cairo_surface_flush(canvas.surface());
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    throw std::runtime_error("cannot write " + path);
-  }
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = static_cast<JDIMENSION>(canvas.width());
-  info.image_height = static_cast<JDIMENSION>(canvas.height());
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, quality, TRUE);
-  info.optimize_coding = TRUE;
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<size_t>(canvas.width()) * 3);
-  while (info.next_scanline < info.image_height) {
-    const int y = static_cast<int>(info.next_scanline);
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(static_cast<size_t>(canvas.width()) * static_cast<size_t>(canvas.height()) * 3);
+  for (int y = 0; y < canvas.height(); ++y) {
     for (int x = 0; x < canvas.width(); ++x) {
       const uint32_t p = pixelAt(canvas, x, y);
-      row[3 * static_cast<size_t>(x)] = static_cast<JSAMPLE>((p >> 16) & 0xff);
-      row[3 * static_cast<size_t>(x) + 1] = static_cast<JSAMPLE>((p >> 8) & 0xff);
-      row[3 * static_cast<size_t>(x) + 2] = static_cast<JSAMPLE>(p & 0xff);
+      rgb.push_back(static_cast<std::uint8_t>((p >> 16) & 0xff));
+      rgb.push_back(static_cast<std::uint8_t>((p >> 8) & 0xff));
+      rgb.push_back(static_cast<std::uint8_t>(p & 0xff));
     }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
   }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  if (std::fclose(file) != 0) {
-    throw std::runtime_error("failed writing " + path);
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = jpeg::encodeRgb(canvas.width(), canvas.height(), rgb,
+                            {.quality = quality, .optimizeCoding = true});
+  } catch (const jpeg::EncodeError& e) {
+    throw std::runtime_error(path + ": " + e.what());
+  }
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) {
+    throw std::runtime_error("cannot write " + path);
   }
 }
 
