@@ -11,10 +11,11 @@ esac
 
 scripts/setup.sh
 # Tests build with warnings as errors; playing never asks for them, so a
-# newer compiler's new warning cannot stop the game's build.
-werror=()
-[ "$mode" = test ] && werror=(-DVORTAMEL_WERROR=ON)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${werror[@]}"
+# newer compiler's new warning cannot stop the game's build. The option is
+# always given, since the cache would otherwise keep a test run's ON.
+werror=OFF
+[ "$mode" = test ] && werror=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTAMEL_WERROR="$werror"
 cmake --build build
 
 if [ "$mode" = play ]; then
