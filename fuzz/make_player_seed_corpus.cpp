@@ -15,6 +15,7 @@
 #include "fuzz/crafted_movies.h"
 #include "fuzz/crafted_reader_movies.h"
 #include "swf/testing/sample_movies.h"
+#include "vortamel_fla/class_names.h"
 
 namespace {
 
@@ -32,10 +33,9 @@ swf::Bytes readFile(const std::string& path) {
 swf::Movie bindingGameClasses() {
   swf::Movie movie = crafted::multiplyingSprites(4, 3);
   swf::SymbolClass classes;
-  classes.entries = {{0, "vortamel_fla.MainTimeline"},
-                     {10, "vortamel_fla.S_22"},
-                     {11, "vortamel_fla.S_42"},
-                     {12, "vortamel_fla.S_52"}};
+  namespace names = vortamel_fla::class_names;
+  classes.entries = {
+      {0, names::kMainTimeline}, {10, names::kS22}, {11, names::kS42}, {12, names::kS52}};
   movie.tags.insert(movie.tags.end() - 1, swf::Tag{classes});
   return movie;
 }
