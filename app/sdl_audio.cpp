@@ -3,9 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <optional>
-#include <ostream>
+#include <cstddef>
+#include <cstdint>
 #include <span>
+#include <utility>
 
 #include "sound/mp3_decoder.h"
 
@@ -40,63 +41,61 @@ class QuietStderr {
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::ostream& log) {
-  std::optional<QuietStderr> quiet(std::in_place);
+SdlAudioDevice::SdlAudioDevice() {
+  const QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    quiet.reset();
-    log << "AUDIO: no device, playing silently (" << SDL_GetError() << ")\n";
-    return;
+    noAudio_ = SDL_GetError();
+    if (noAudio_.empty()) {
+      noAudio_ = "SDL's audio did not start";
+    }
   }
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+  close();
+  if (noAudio_.empty()) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+std::string SdlAudioDevice::open(Pull pull) {
+  if (!noAudio_.empty()) {
+    return noAudio_;
+  }
+  close();
+  pull_ = std::move(pull);
   SDL_AudioSpec wanted{};
   wanted.freq = sound::kOutputRate;
   wanted.format = AUDIO_S16SYS;
   wanted.channels = sound::kOutputChannels;
   wanted.samples = 1024;  // about 23 ms: short enough that a sound starts with its frame
-  wanted.callback = &SdlAudio::pull;
+  wanted.callback = &SdlAudioDevice::fill;
   wanted.userdata = this;
   SDL_AudioSpec obtained{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-  quiet.reset();
+  {
+    const QuietStderr quiet;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  }
   if (device_ == 0) {
-    log << "AUDIO: no device, playing silently (" << SDL_GetError() << ")\n";
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    const std::string error = SDL_GetError();
+    return error.empty() ? "the device did not open" : error;
   }
-  // The device stays paused until a sound starts.
+  SDL_PauseAudioDevice(device_, 0);  // a device opens paused
+  return {};
 }
 
-SdlAudio::~SdlAudio() {
+void SdlAudioDevice::close() {
   if (device_ != 0) {
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_CloseAudioDevice(device_);  // waits for a running fill() to return
+    device_ = 0;
   }
 }
 
-void SdlAudio::play(const std::string& /*name*/, sound::StereoSamples samples) {
-  if (device_ != 0) {  // with no device nothing would ever pull them
-    mixer_.start(std::move(samples));
-    if (paused_) {
-      SDL_PauseAudioDevice(device_, 0);
-      paused_ = false;
-    }
-  }
-}
-
-void SdlAudio::pauseWhenSilent() {
-  // The last sound's end is already in the device's buffer when the mixer
-  // lets it go, so nothing is cut short.
-  if (device_ != 0 && !paused_ && mixer_.playing() == 0) {
-    SDL_PauseAudioDevice(device_, 1);
-    paused_ = true;
-  }
-}
-
-void SdlAudio::pull(void* self, Uint8* stream, int length) {
-  auto* audio = static_cast<SdlAudio*>(self);
+void SdlAudioDevice::fill(void* self, Uint8* stream, int length) {
+  auto* device = static_cast<SdlAudioDevice*>(self);
   // The device was opened for exactly 16-bit samples, so the buffer holds them.
-  const std::span out(reinterpret_cast<std::int16_t*>(stream),
-                      static_cast<std::size_t>(length) / sizeof(std::int16_t));
-  audio->mixer_.mix(out);
+  device->pull_(std::span(reinterpret_cast<std::int16_t*>(stream),
+                          static_cast<std::size_t>(length) / sizeof(std::int16_t)));
 }
 
 }  // namespace app

@@ -1,35 +1,51 @@
-// The SDL audio device, pulling 44.1 kHz stereo from a sound mixer. When no
-// device can be opened the sink is silent and says so once.
+// The SDL audio device, open only while sounds play (app/on_demand_audio.h).
+// When no device can be opened the sink is silent and says so once.
 #pragma once
 
 #include <SDL.h>
 
 #include <iosfwd>
+#include <string>
+#include <utility>
 
+#include "app/on_demand_audio.h"
 #include "app/shell.h"
-#include "sound/sound_mixer.h"
 
 namespace app {
 
-class SdlAudio : public AudioSink {
+// The default output device at 44.1 kHz, 16-bit stereo.
+class SdlAudioDevice final : public AudioDevice {
  public:
-  // Opens the default output device; messages go to `log`.
-  explicit SdlAudio(std::ostream& log);
-  ~SdlAudio() override;
-  SdlAudio(const SdlAudio&) = delete;
-  SdlAudio& operator=(const SdlAudio&) = delete;
+  SdlAudioDevice();
+  ~SdlAudioDevice() override;
+  SdlAudioDevice(const SdlAudioDevice&) = delete;
+  SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-  void play(const std::string& name, sound::StereoSamples samples) override;
-  // Pauses the device once every sound has ended: an idle device still
-  // wakes the machine for each buffer of silence.
-  void pauseWhenSilent();
+  std::string open(Pull pull) override;
+  void close() override;
 
  private:
-  static void pull(void* self, Uint8* stream, int length);
+  static void fill(void* self, Uint8* stream, int length);
 
-  sound::SoundMixer mixer_;
+  std::string noAudio_;  // why SDL's audio cannot start; "" when it did
+  Pull pull_;
   SDL_AudioDeviceID device_ = 0;
-  bool paused_ = true;
+};
+
+class SdlAudio : public AudioSink {
+ public:
+  // Messages go to `log`.
+  explicit SdlAudio(std::ostream& log) : sink_(device_, log) {}
+
+  void play(const std::string& name, sound::StereoSamples samples) override {
+    sink_.play(name, std::move(samples));
+  }
+  // Closes the device once every sound has ended.
+  void closeWhenSilent() { sink_.closeWhenSilent(); }
+
+ private:
+  SdlAudioDevice device_;
+  OnDemandAudio sink_;  // after the device: closes it before it goes
 };
 
 }  // namespace app

@@ -94,7 +94,7 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::waitForInput(Clock::time_point deadline, std::vector<PointerEvent>& events) {
-  audio_->pauseWhenSilent();
+  audio_->closeWhenSilent();
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, millisecondsUntil(deadline)) == 0) {
     return true;

@@ -10,11 +10,15 @@
   headless_first_picture_ms from launch to the first PNG written
 
 Each figure is the median of --runs runs. The machine's load changes the
-figures: compare two builds within one run of this script (--binary twice).
+figures: compare two builds within one run of this script (--binary twice);
+the builds take turns run by run, so that a change of load falls on both.
+The rest is timed for --rest-seconds (the clock counts CPU in 10 ms steps:
+a longer rest tells small shares apart).
 
   shell_figures.py --binary build/vortamel [--binary other/vortamel]
 """
 import argparse
+import collections
 import os
 import statistics
 import subprocess
@@ -88,7 +92,7 @@ def start_to_first_frame(binary, display):
         window.close()
 
 
-def intro_and_title(binary, display):
+def intro_and_title(binary, display, rest_seconds):
     """CPU share while the intro plays, then at rest on the title, and the
     peak memory by then."""
     window = Window(binary, display)
@@ -100,7 +104,7 @@ def intro_and_title(binary, display):
         wall1, cpu1 = time.monotonic(), cpu_seconds(pid)
         time.sleep(2)
         wall2, cpu2 = time.monotonic(), cpu_seconds(pid)
-        time.sleep(10)
+        time.sleep(rest_seconds)
         wall3, cpu3 = time.monotonic(), cpu_seconds(pid)
         return ((cpu1 - cpu0) / (wall1 - wall0), (cpu3 - cpu2) / (wall3 - wall2),
                 peak_rss_mb(pid))
@@ -119,34 +123,49 @@ def headless_first_picture(binary):
         return (time.monotonic() - started) * 1000
 
 
-def figures(binary, runs):
-    out = {}
+def figures(binaries, runs, rest_seconds):
+    """Each figure of every binary, as {binary: {figure: median}}."""
+    samples = {binary: collections.defaultdict(list) for binary in binaries}
+
+    def in_turns(count, measure):
+        for _ in range(count):
+            for binary in binaries:
+                measure(binary, samples[binary])
+
+    def intro_rest(display):
+        def measure(binary, out):
+            intro, rest, _ = intro_and_title(binary, display, rest_seconds)
+            out["cpu_intro_640x960"].append(intro)
+            out["cpu_title_rest"].append(rest)
+        return measure
+
     scale2 = Xvfb(1280, 1024)  # the window opens at scale 2: 640 x 960
     try:
-        out["start_to_first_frame_ms"] = statistics.median(
-            start_to_first_frame(binary, scale2.display) for _ in range(runs))
-        intro, rest, _ = zip(*(intro_and_title(binary, scale2.display) for _ in range(runs)))
-        out["cpu_intro_640x960"] = statistics.median(intro)
-        out["cpu_title_rest"] = statistics.median(rest)
+        in_turns(runs, lambda binary, out: out["start_to_first_frame_ms"].append(
+            start_to_first_frame(binary, scale2.display)))
+        in_turns(runs, intro_rest(scale2.display))
     finally:
         scale2.close()
     scale3 = Xvfb(1100, 1600)  # scale 3: 960 x 1440
     try:
-        out["peak_rss_mb_scale3"] = statistics.median(
-            intro_and_title(binary, scale3.display)[2] for _ in range(runs))
+        in_turns(runs, lambda binary, out: out["peak_rss_mb_scale3"].append(
+            intro_and_title(binary, scale3.display, rest_seconds)[2]))
     finally:
         scale3.close()
-    out["headless_first_picture_ms"] = statistics.median(
-        headless_first_picture(binary) for _ in range(max(runs, 5)))
-    return out
+    in_turns(max(runs, 5), lambda binary, out: out["headless_first_picture_ms"].append(
+        headless_first_picture(binary)))
+    return {binary: {name: statistics.median(values) for name, values in out.items()}
+            for binary, out in samples.items()}
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--binary", action="append", required=True)
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--rest-seconds", type=float, default=10)
     args = parser.parse_args()
-    results = [(binary, figures(binary, args.runs)) for binary in args.binary]
+    medians = figures(args.binary, args.runs, args.rest_seconds)
+    results = [(binary, medians[binary]) for binary in args.binary]
     names = list(results[0][1])
     print("%-28s" % "figure" + "".join("%22s" % b[-22:] for b, _ in results))
     for name in names:
