@@ -141,7 +141,7 @@ swf::Movie nestedMasks(int depth) {
   return oneFrame(std::move(tags));
 }
 
-swf::Movie longLine(std::size_t characters) {
+swf::Movie longLine(std::size_t characters, bool html) {
   swf::DefineFont3 font;
   font.id = 2;
   font.name = "square";
@@ -155,7 +155,17 @@ swf::Movie longLine(std::size_t characters) {
   field.fontId = 2;
   field.fontHeight = 240;
   field.textColor = swf::Rgba{0, 0, 0, 255};
-  field.initialText = std::string(characters, 'a');
+  field.html = html;
+  if (html) {
+    // Each character in its own link, so that the reader keeps a style for each.
+    std::string text;
+    for (std::size_t i = 0; i < characters; i += 16) {
+      text += "<a href=\"x\">a</a>";
+    }
+    field.initialText = std::move(text);
+  } else {
+    field.initialText = std::string(characters, 'a');
+  }
   return oneFrame({{font}, {field}, {placing(1, 3)}});
 }
 

@@ -32,7 +32,8 @@ swf::Movie wideLine(std::size_t edges, std::uint16_t widthTwips);
 // `depth` squares, each a mask over all those above it.
 swf::Movie nestedMasks(int depth);
 
-// A single-line text field holding `characters` characters.
-swf::Movie longLine(std::size_t characters);
+// A single-line text field holding `characters` characters, or as HTML,
+// about as many bytes of links of one character each.
+swf::Movie longLine(std::size_t characters, bool html = false);
 
 }  // namespace crafted

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
        [] { return crafted::longLinkInManyStyles(60'000'000, 20'000); }},
       {"sounds_30min_x34", [] { return crafted::longSilentSounds(34, 25'000); }},
       {"tree_2p16_every_tick", [] { return crafted::treeBuiltEveryTick(16); }},
+      {"html_10mb_line", [] { return crafted::longLine(std::size_t{10} << 20, true); }},
   };
   // Made byte by byte: each the largest that the reader's budget lets
   // through, and one near the file cap that it refuses.

@@ -41,6 +41,10 @@ inline constexpr std::size_t kDecodedBytes = std::size_t{256} << 20;
 // is at most a few dozen pixels.
 inline constexpr double kTextSize = 10'000;
 inline constexpr double kLetterSpacing = 10'000;
+// Text one field or static text lays out: bytes of a field's text (UTF-8,
+// its HTML markup included) and glyphs of a static text. What lies past it
+// is left out; our own movie's longest text is a few hundred bytes.
+inline constexpr std::size_t kLaidOutText = std::size_t{64} << 10;
 
 // Drawing: what one picture and one frame may cost. What a frame draws past
 // them is left out of it (render/frame_budget.h).

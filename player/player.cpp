@@ -19,14 +19,23 @@ struct Player::Impl {
       : random(randomSeed),
         movie(std::move(m)),
         ctx(movie, fileLength, classes, host),
-        texts(ctx.library(),
-              [this](std::uint16_t text, std::uint16_t font) {
-                ctx.reportOnce("font of " + std::to_string(text),
-                               "text " + std::to_string(text) + " asks for font " +
-                                   std::to_string(font) +
-                                   ", which the movie does not hold: what it writes in that "
-                                   "font is left out.");
-              }),
+        texts(
+            ctx.library(),
+            [this](std::uint16_t text, std::uint16_t font) {
+              ctx.reportOnce("font of " + std::to_string(text),
+                             "text " + std::to_string(text) + " asks for font " +
+                                 std::to_string(font) +
+                                 ", which the movie does not hold: what it writes in that "
+                                 "font is left out.");
+            },
+            [this](std::uint16_t text) {
+              ctx.reportOnce("laid-out text",
+                             "text " + std::to_string(text) +
+                                 " is longer than one text may lay out (" +
+                                 std::to_string(limits::kLaidOutText) +
+                                 " bytes of a field, glyphs of a static text): what lies past "
+                                 "that is left out, in it and in every text past the limit.");
+            }),
         pointer(ctx, texts, outlines) {
     checkMovieStructure(movie);
   }

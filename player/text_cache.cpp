@@ -14,6 +14,12 @@ const swf::DefineFont3* TextCache::font(std::uint16_t text, std::uint16_t id) co
   return found;
 }
 
+void TextCache::tell(std::uint16_t text, const LaidOutText& laidOut) const {
+  if (laidOut.cut && tooLong_) {
+    tooLong_(text);
+  }
+}
+
 const LaidOutText& TextCache::of(const TextField& field) {
   FieldEntry& entry = fields_[&field];
   const auto* def = field.definition();
@@ -28,6 +34,7 @@ const LaidOutText& TextCache::of(const TextField& field) {
   const swf::DefineFont3* face = def && def->fontId ? font(def->id, *def->fontId) : nullptr;
   if (face != nullptr) {
     entry.text = layoutEditText(*def, *face, field.source(), field.sourceIsHtml());
+    tell(def->id, entry.text);
   }
   return entry.text;
 }
@@ -41,6 +48,7 @@ const LaidOutText& TextCache::of(const StaticText& text) {
     const std::uint16_t textId = text.definition()->id;
     it->second = layoutStaticText(*text.definition(),
                                   [this, textId](std::uint16_t id) { return font(textId, id); });
+    tell(textId, it->second);
   }
   return it->second;
 }

@@ -1,6 +1,7 @@
 #include "player/text_layout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "player/font_metrics.h"
 #include "player/styled_text.h"
@@ -106,6 +107,19 @@ std::vector<Line> breakLines(const std::vector<Placed>& placed, size_t paragraph
   return lines;
 }
 
+// The first `maxBytes` bytes of `utf8`, ending before a character that
+// would not fit whole.
+std::string_view firstBytes(std::string_view utf8, std::size_t maxBytes) {
+  if (utf8.size() <= maxBytes) {
+    return utf8;
+  }
+  std::size_t end = maxBytes;
+  while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0U) == 0x80U) {
+    --end;  // inside a character: cut before it
+  }
+  return utf8.substr(0, end);
+}
+
 TextDraw makeRun(const swf::DefineFont3* font, const TextStyle& style) {
   TextDraw run;
   run.font = font;
@@ -122,9 +136,10 @@ TextLayout layoutEditText(const swf::DefineEditText& def, const swf::DefineFont3
 }
 
 TextLayout layoutEditText(const swf::DefineEditText& def, const swf::DefineFont3& font,
-                          const std::string& textUtf8, bool html) {
+                          const std::string& textUtf8, bool html, std::size_t maxBytes) {
   const swf::EditTextLayout format = def.layout.value_or(swf::EditTextLayout{});
-  const StyledText text = readFieldText(def, textUtf8, html);
+  const std::string_view read = firstBytes(textUtf8, maxBytes);
+  const StyledText text = readFieldText(def, read, html);
   const FontMetrics metrics(font);
 
   const double left = def.bounds.xMin / 20.0 + kGutter + format.leftMargin / 20.0;
@@ -135,6 +150,7 @@ TextLayout layoutEditText(const swf::DefineEditText& def, const swf::DefineFont3
   double top = def.bounds.yMin / 20.0 + kGutter;
 
   TextLayout out;
+  out.cut = read.size() < textUtf8.size();
   std::size_t first = 0;  // text index of the paragraph's first character
   for (const TextParagraph& paragraph : text.paragraphs) {
     const std::vector<Placed> placed = placeParagraph(paragraph, first, text, metrics);
@@ -210,8 +226,10 @@ TextLayout layoutEditText(const swf::DefineEditText& def, const swf::DefineFont3
 }
 
 TextLayout layoutStaticText(const swf::DefineText& text,
-                            const std::function<const swf::DefineFont3*(std::uint16_t)>& fontById) {
+                            const std::function<const swf::DefineFont3*(std::uint16_t)>& fontById,
+                            std::size_t maxGlyphs) {
   TextLayout out;
+  std::size_t glyphsLeft = maxGlyphs;
   const double originX = text.matrix.translateX / 20.0;
   const double originY = text.matrix.translateY / 20.0;
   const swf::DefineFont3* font = nullptr;
@@ -237,11 +255,19 @@ TextLayout layoutStaticText(const swf::DefineText& text,
     run.sizePx = size;
     run.color = color;
     for (const swf::GlyphEntry& g : record.glyphs) {
+      if (glyphsLeft == 0) {
+        out.cut = true;
+        break;
+      }
+      --glyphsLeft;
       run.glyphs.push_back(PlacedGlyph{g.index, originX + x, originY + y});
       x += g.advance / 20.0;
     }
     if (font != nullptr && !run.glyphs.empty()) {
       out.runs.push_back(std::move(run));
+    }
+    if (out.cut) {
+      break;
     }
   }
   return out;

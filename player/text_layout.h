@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "player/draw_list.h"
+#include "player/limits.h"
 #include "player/shared_string.h"
 #include "swf/types.h"
 
@@ -51,6 +52,7 @@ struct TextLayout {
   std::vector<TextLink> links;
   std::vector<TextCharBox> chars;  // a field's, line by line
   std::vector<TextLineBox> lines;  // a field's, top to bottom
+  bool cut = false;                // text past the limit was left out
 };
 
 // A text field showing `textUtf8`: HTML when the field is an HTML field,
@@ -61,14 +63,18 @@ struct TextLayout {
 TextLayout layoutEditText(const swf::DefineEditText& def, const swf::DefineFont3& font,
                           const std::string& textUtf8);
 // The same, saying whether the text is HTML (code may write plain text into
-// an HTML field).
+// an HTML field). Only the first `maxBytes` bytes of the text are read (cut
+// before a character, never inside one); `cut` says whether more were left.
 TextLayout layoutEditText(const swf::DefineEditText& def, const swf::DefineFont3& font,
-                          const std::string& textUtf8, bool html);
+                          const std::string& textUtf8, bool html,
+                          std::size_t maxBytes = limits::kLaidOutText);
 
 // A static text: one run a text record, each glyph at the pen position its
 // record gives, moved by the text's own translation. Records whose font is
-// unknown are skipped.
+// unknown are skipped. At most `maxGlyphs` glyphs are placed; `cut` says
+// whether more were left.
 TextLayout layoutStaticText(const swf::DefineText& text,
-                            const std::function<const swf::DefineFont3*(std::uint16_t)>& fontById);
+                            const std::function<const swf::DefineFont3*(std::uint16_t)>& fontById,
+                            std::size_t maxGlyphs = limits::kLaidOutText);
 
 }  // namespace player

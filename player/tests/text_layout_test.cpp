@@ -343,5 +343,68 @@ TEST_F(TextLayoutTest, StaticTextPlacesEachRecordsGlyphs) {
   EXPECT_EQ(layout.runs[1].color, (swf::Rgba{10, 95, 115, 255}));
 }
 
+TEST_F(TextLayoutTest, TextPastTheLimitIsLeftOut) {
+  // The limit itself, on a text of its length and one a byte longer.
+  const swf::DefineEditText def = field(0, 0, 200, 30);
+  const std::string atLimit(limits::kLaidOutText, 'a');
+  const TextLayout whole = layoutEditText(def, font_, atLimit);
+  EXPECT_FALSE(whole.cut);
+  EXPECT_EQ(whole.chars.size(), limits::kLaidOutText);
+  const TextLayout past = layoutEditText(def, font_, atLimit + "A");
+  EXPECT_TRUE(past.cut);
+  EXPECT_EQ(past.chars.size(), limits::kLaidOutText);
+
+  // A small limit, to show where the text is cut.
+  swf::DefineEditText html = def;
+  html.html = true;
+  const struct {
+    const swf::DefineEditText& def;
+    std::string text;
+    std::size_t maxBytes;
+    std::u32string drawn;
+    bool cut;
+  } cases[] = {
+      {def, "AAAA", 4, U"AAAA", false},
+      {def, "AAAAB", 4, U"AAAA", true},
+      {def, "AA\u00E9A", 3, U"AA", true},  // never half a character
+      {def, "AA\u00E9A", 4, U"AA\u00E9", true},
+      {html, "<font color=\"#ff0000\">AB</font>AB", 23, U"A", true},
+      {html, "<font color=\"#ff0000\">AB</font>AB", 10, U"< ", true},  // inside a tag: text
+      {html, "A&amp;B", 5, U"A&a", true},                            // an entity cut short is text
+  };
+  for (const auto& c : cases) {
+    const TextLayout layout = layoutEditText(c.def, font_, c.text, c.def.html, c.maxBytes);
+    std::u32string drawn;
+    for (const TextCharBox& box : layout.chars) {
+      drawn.push_back(U" &-<ABVWa\u00E9"[layout.runs[box.run].glyphs[box.glyph].index]);
+    }
+    EXPECT_TRUE(drawn == c.drawn) << c.text << " at " << c.maxBytes;
+    EXPECT_EQ(layout.cut, c.cut) << c.text << " at " << c.maxBytes;
+  }
+}
+
+TEST_F(TextLayoutTest, StaticTextGlyphsPastTheLimitAreLeftOut) {
+  swf::DefineText text;
+  text.id = 3;
+  swf::TextRecord first;
+  first.fontId = 1;
+  first.textHeight = 300;
+  first.glyphs = {{indexOf(U'A'), 150}, {indexOf(U'B'), 180}};
+  swf::TextRecord second;
+  second.glyphs = {{indexOf(U'V'), 150}, {indexOf(U'W'), 150}};
+  text.records = {first, second};
+  const auto fonts = [this](std::uint16_t id) { return id == 1 ? &font_ : nullptr; };
+  const struct {
+    std::size_t maxGlyphs;
+    std::size_t glyphs;
+    bool cut;
+  } cases[] = {{4, 4, false}, {3, 3, true}, {2, 2, true}, {0, 0, true}};
+  for (const auto& c : cases) {
+    const TextLayout layout = layoutStaticText(text, fonts, c.maxGlyphs);
+    EXPECT_EQ(glyphsOf(layout).size(), c.glyphs) << c.maxGlyphs;
+    EXPECT_EQ(layout.cut, c.cut) << c.maxGlyphs;
+  }
+}
+
 }  // namespace
 }  // namespace player
