@@ -370,7 +370,7 @@ TEST_F(TextLayoutTest, TextPastTheLimitIsLeftOut) {
       {def, "AA\u00E9A", 4, U"AA\u00E9", true},
       {html, "<font color=\"#ff0000\">AB</font>AB", 23, U"A", true},
       {html, "<font color=\"#ff0000\">AB</font>AB", 10, U"< ", true},  // inside a tag: text
-      {html, "A&amp;B", 5, U"A&a", true},                            // an entity cut short is text
+      {html, "A&amp;B", 5, U"A&a", true},  // an entity cut short is text
   };
   for (const auto& c : cases) {
     const TextLayout layout = layoutEditText(c.def, font_, c.text, c.def.html, c.maxBytes);
